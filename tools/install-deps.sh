@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the client, the development backend and the tests need.
+# Idempotent: asks apt only for what is missing, so a warm machine pays nothing.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config clang-format
+  # Qt and the libraries the client is built on
+  qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
+  qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libqrencode-dev
+  qt6-multimedia-dev qt6-websockets-dev qt6-charts-dev qt6-5compat-dev qt6-l10n-tools
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
+  qml6-module-qtquick-shapes qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects
+  qml6-module-qtcharts qml6-module-qt-labs-lottieqt qml6-module-qttest qml6-module-qtwebsockets
+  qt6-qpa-plugins libqt6svg6 qml6-module-qtquick-dialogs
+  fonts-inter
+  # development backend
+  libcpp-httplib-dev libssl-dev libsqlite3-dev libsodium-dev
+  # tests: real keychain on a private bus, a display for screenshots
+  libgtest-dev libgmock-dev libbenchmark-dev
+  dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -q
+  apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Runs inside dbus-run-session (see test.sh).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" \
+  XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/run"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+eval "$(printf 'velorapay-tests' | gnome-keyring-daemon --unlock --components=secrets)"
+export GNOME_KEYRING_CONTROL QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure --parallel 2 "$@"
