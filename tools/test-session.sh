@@ -10,4 +10,4 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUN
 chmod 700 "$XDG_RUNTIME_DIR"
 eval "$(printf 'velorapay-tests' | gnome-keyring-daemon --unlock --components=secrets)"
 export GNOME_KEYRING_CONTROL QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel 2 "$@"
+ctest --test-dir "${VELORAPAY_BUILD_DIR:-build}" --output-on-failure --parallel 2 "$@"

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "presentation/routes/routes.h"
+
+#include <QObject>
+
+// The top-level route stack as the rest of App sees it. The application's router
+// implements it; tests may use the real one or their own.
+class Navigator : public QObject {
+  Q_OBJECT
+public:
+  using QObject::QObject;
+  virtual QString currentPath() const = 0;
+  virtual void push(const Route& route) = 0;
+  virtual void replace(const Route& route) = 0;  // the top route gives way to this one
+  virtual void pop() = 0;
+
+  // The process-wide router; set once at start (tests set their own).
+  static Navigator* instance();
+  static void setInstance(Navigator* navigator);
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "utilities/number.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+class LangCubit;
+
+// Operations every part of the client shares. Stateless: stored values live in the
+// platform stores, reached through the platform service registry.
+class Utils {
+public:
+  // --- Stored values (utils_stored_values.cpp) -------------------------------------
+  static QCoro::Task<std::optional<QString>> getCookie();
+  static void setCookie(const QString& value);
+  static void removeCookie();
+  static QCoro::Task<std::optional<QString>> getCredentials();  // the Base64 text
+  static void setCredentials(const QString& base64);            // "" clears
+  static void setBiometricType();
+  static QCoro::Task<std::optional<QString>> getFcmToken();
+  static void setFcmToken(const QString& token);
+  static QCoro::Task<QLocale> getSelectedLanguage();
+  static QLocale localeForCode(const QString& stored);  // exact match; anything else is en_US
+  // Switches the visible language at once, then completes when the stored code is written.
+  static QCoro::Task<void> changeLanguage(QString code, QLocale locale, LangCubit& langCubit);
+
+  // --- Encoders (utils_encoders.cpp) ------------------------------------------------
+  static QString generateMd5(const QString& text);
+  static QString base64EncodeString(const nlohmann::ordered_json& object);
+  static QString base64DecodeString(const QString& text);  // "" on malformed input
+  static QString getAppHeader();
+  static std::optional<QString> getDeviceId();
+
+  // The clock that the "project" header and the news ages read; tests fix it.
+  static QDateTime now();
+  static void setClock(std::function<QDateTime()> clock);  // an empty function restores the real clock
+
+  // --- Numbers (utils_numbers.cpp) --------------------------------------------------
+  static QString getBalanceFraction(const Number& value, const QString& coin);
+  static QString formatNumberFiat(const Number& value);
+  static double truncateNumbersResult(const Number& value);
+  static QString formatNumber(const Number& value);
+  static QString formatNumberCoinPrice(const Number& value);
+  static QString numberToTextFormat(const Number& value);
+  static QString formatNumberToTextIntl(std::int64_t value);
+
+  // --- Dates and texts (utils_dates.cpp, utils_texts.cpp) ----------------------------
+  static QString formatDateText(const QString& date);
+  static QString getCorrectWordingTitle(int day);
+  static QString getTimingFormat(const QDateTime& time);
+  static QString getMonthName(const QDateTime& time);
+  static QString getNewsDifferenceDate(const QString& published);
+  static QString removeUrls(const QString& text);
+  static QString formatAddress(const QString& text);
+  static QString getImageForTransaction(const QString& category);
+};
