@@ -5,6 +5,24 @@
 #include <cmath>
 #include <string>
 
+namespace {
+
+// Adds one unit in the last place of an unsigned decimal text ("9.99" becomes "10.00").
+void addOneInLastPlace(std::string& text) {
+  for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
+    if (*digit == '.')
+      continue;
+    if (*digit != '9') {
+      ++*digit;
+      return;
+    }
+    *digit = '0';
+  }
+  text.insert(text.begin(), '1');
+}
+
+} // namespace
+
 double Number::toDouble() const {
   return isInteger() ? static_cast<double>(std::get<std::int64_t>(value_)) : std::get<double>(value_);
 }
@@ -15,6 +33,44 @@ std::int64_t Number::toInteger() const {
 
 QString Number::toText() const {
   return isInteger() ? QString::number(std::get<std::int64_t>(value_)) : shortestRealText(std::get<double>(value_));
+}
+
+QString Number::toFixed(int decimals) const {
+  if (!isInteger())
+    return fixedRealText(std::get<double>(value_), decimals);
+  QString text = QString::number(std::get<std::int64_t>(value_));
+  if (decimals > 0)
+    text += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+  return text;
+}
+
+QString fixedRealText(double value, int decimals) {
+  if (!std::isfinite(value))
+    return shortestRealText(value);
+  decimals = std::max(decimals, 0);
+
+  // value = m * 2^(exponent - 53) with an integer m, so its binary fraction, and with it its
+  // decimal fraction, ends within 53 - exponent places (never more than 1074). Written with
+  // at least that many places the text is exact, and the rounding below sees the true digits
+  // (printf would round an exact binary tie such as 0.125 to even).
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  const int exactPlaces = std::clamp(53 - exponent, 0, 1074);
+  const int places = std::max(decimals, exactPlaces);
+  std::string text(static_cast<size_t>(places) + 400, '\0');
+  const auto res =
+      std::to_chars(text.data(), text.data() + text.size(), std::fabs(value), std::chars_format::fixed, places);
+  text.resize(static_cast<size_t>(res.ptr - text.data()));
+
+  if (places > decimals) {
+    const auto point = text.find('.');
+    const bool roundUp = text[point + static_cast<size_t>(decimals) + 1] >= '5';
+    text.resize(decimals > 0 ? point + static_cast<size_t>(decimals) + 1 : point);
+    if (roundUp)
+      addOneInLastPlace(text);
+  }
+  const bool readsZero = text.find_first_not_of("0.") == std::string::npos;
+  return QString::fromStdString((value < 0 && !readsZero ? "-" : "") + text);
 }
 
 QString shortestRealText(double value) {

@@ -17,11 +17,14 @@ public:
 
   bool isInteger() const { return std::holds_alternative<std::int64_t>(value_); }
   double toDouble() const;
-  std::int64_t toInteger() const;  // reals are cut toward zero
+  std::int64_t toInteger() const; // reals are cut toward zero
 
   // The default text form: integers in decimal; reals in the shortest form that reads
   // back to the same value, always with a fraction or an exponent (1.0, 0.5, 1e-7, 1e+21).
   QString toText() const;
+  // The fixed-point form: the exact decimal value rounded to `decimals` places, ties away
+  // from zero (0.125 gives 0.13 at 2 places). A result that reads zero carries no sign.
+  QString toFixed(int decimals) const;
 
   // nullopt when the JSON value is not a number.
   static std::optional<Number> fromJson(const nlohmann::ordered_json& value);
@@ -35,3 +38,4 @@ private:
 };
 
 QString shortestRealText(double value);
+QString fixedRealText(double value, int decimals); // Number::toFixed of a real
