@@ -1,0 +1,29 @@
+#include "data/models/session.h"
+
+#include "data/models/session_model.h"
+
+namespace {
+
+// The backend sends an object here when it could not total the wallet; that means 0.
+Number readAccountValue(const JsonObjectReader& in) {
+  const Json* value = in.find("accountValueInDollar");
+  if (value && value->is_object())
+    return 0;
+  return in.numberOr("accountValueInDollar", 0);
+}
+
+} // namespace
+
+Session Session::fromJson(const Json& json) {
+  const JsonObjectReader in(json, "session");
+  Session s;
+  s.details = in.optionalRecord<SessionDetails>("details").value_or(SessionDetails{});
+  in.checkText("id", Presence::Optional);
+  in.checkText("group", Presence::Optional);
+  s.accountStatus = in.textOr("account status", QStringLiteral("enabled"));
+  s.walletType = in.textOr("profile", QStringLiteral("Centralized"));
+  s.accountValueInDollar = readAccountValue(in);
+  s.currencyList = in.records<CurrencyModel>("currencyList", Presence::Optional, NullElement::EmptyObject);
+  in.checkRecords<SessionModel>("otherSessions", Presence::Optional);
+  return s;
+}

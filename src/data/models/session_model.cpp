@@ -1,0 +1,19 @@
+#include "data/models/session_model.h"
+
+SessionCookieRaw SessionCookieRaw::fromJson(const Json& json) {
+  const JsonObjectReader in(json, "cookieRaw");
+  return {in.textOr("hash", {}), in.textOr("project", {}), in.textOr("ip", {}), in.textOr("ua", {}),
+          in.integerOr("time", 0)};
+}
+
+SessionInformationModel SessionInformationModel::fromJson(const Json& json) {
+  const JsonObjectReader in(json, "information");
+  return {in.textOr("cookieJar", {}), in.optionalRecord<SessionCookieRaw>("cookieRaw").value_or(SessionCookieRaw{}),
+          in.textOr("cookie", {})};
+}
+
+SessionModel SessionModel::fromJson(const Json& json) {
+  const JsonObjectReader in(json, "session");
+  return {in.text("id"), in.text("status"),
+          in.optionalRecord<SessionInformationModel>("information").value_or(SessionInformationModel{})};
+}
