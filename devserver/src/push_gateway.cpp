@@ -1,0 +1,118 @@
+#include "push_gateway.h"
+
+#include "crypto_text.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <future>
+#include <iostream>
+#include <stdexcept>
+
+class PushGateway::Worker : public QObject {
+public:
+  int listen(int port, const std::optional<TlsIdentity>& tls) {
+    server_ = new QWebSocketServer(QStringLiteral("velorapay-push"),
+                                   tls ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode, this);
+    if (tls) {
+      QFile keyFile(QString::fromStdString(tls->privateKey.string()));
+      if (!keyFile.open(QIODevice::ReadOnly))
+        throw std::runtime_error("push gateway: cannot read the key");
+      QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+      configuration.setLocalCertificateChain(
+          QSslCertificate::fromPath(QString::fromStdString(tls->certificate.string())));
+      configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
+      configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+      server_->setSslConfiguration(configuration);
+    }
+    if (!server_->listen(QHostAddress::LocalHost, static_cast<quint16>(port)))
+      throw std::runtime_error("push gateway: " + server_->errorString().toStdString());
+    connect(server_, &QWebSocketServer::newConnection, this, &Worker::accept);
+    return server_->serverPort();
+  }
+
+  void deliver(const QString& token, const QString& title, const QString& body) {
+    const QJsonObject message{{"notification", QJsonObject{{"title", title}, {"body", body}}}};
+    const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
+    for (QWebSocket* socket : byToken_.value(token))
+      socket->sendTextMessage(text);
+  }
+
+private:
+  void accept() {
+    while (QWebSocket* socket = server_->nextPendingConnection()) {
+      socket->setParent(this);
+      connect(socket, &QWebSocket::textMessageReceived, this,
+              [this, socket](const QString& text) { registerSocket(socket, text); });
+      connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        forget(socket);
+        socket->deleteLater();
+      });
+    }
+  }
+
+  void registerSocket(QWebSocket* socket, const QString& text) {
+    const QJsonObject message = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (!message.value("register").isObject()) {
+      socket->sendTextMessage(R"({"error":"expected {\"register\": {\"token\": ...}}"})");
+      return;
+    }
+    QString token = message.value("register").toObject().value("token").toString();
+    // Only tokens this gateway handed out are kept, so nobody can take over another's token by naming it.
+    if (!issued_.contains(token)) {
+      token = QString::fromStdString(crypto_text::randomHex(24));
+      issued_.insert(token);
+    }
+    forget(socket);
+    byToken_[token].append(socket);
+    socket->sendTextMessage(
+        QString::fromUtf8(QJsonDocument(QJsonObject{{"token", token}}).toJson(QJsonDocument::Compact)));
+  }
+
+  void forget(QWebSocket* socket) {
+    for (auto it = byToken_.begin(); it != byToken_.end(); ++it)
+      it->removeAll(socket);
+  }
+
+  QWebSocketServer* server_ = nullptr;
+  QHash<QString, QList<QWebSocket*>> byToken_;
+  QSet<QString> issued_;
+};
+
+PushGateway::PushGateway() {
+  worker_ = new Worker;
+  worker_->moveToThread(&thread_);
+  QObject::connect(&thread_, &QThread::finished, worker_, &QObject::deleteLater);
+  thread_.start();
+}
+
+PushGateway::~PushGateway() {
+  thread_.quit();
+  thread_.wait();
+}
+
+int PushGateway::start(int port, const std::optional<TlsIdentity>& tls) {
+  std::promise<int> bound;
+  QMetaObject::invokeMethod(worker_, [&] {
+    try {
+      bound.set_value(worker_->listen(port, tls));
+    } catch (...) {
+      bound.set_exception(std::current_exception());
+    }
+  });
+  return bound.get_future().get();
+}
+
+void PushGateway::push(const std::string& token, const std::string& title, const std::string& body) {
+  QMetaObject::invokeMethod(worker_, [worker = worker_, token = QString::fromStdString(token),
+                                      title = QString::fromStdString(title),
+                                      body = QString::fromStdString(body)] { worker->deliver(token, title, body); });
+}
