@@ -1,0 +1,12 @@
+#pragma once
+
+#include "data/models/json_reader.h"
+
+// The dollar price of one unit of a currency.
+struct CurrencyRateResponse {
+  double usd = 0;
+
+  static CurrencyRateResponse fromJson(const Json& json);
+  Json toJson() const;
+  bool operator==(const CurrencyRateResponse&) const = default;
+};

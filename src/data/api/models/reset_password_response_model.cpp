@@ -1,0 +1,12 @@
+#include "data/api/models/reset_password_response_model.h"
+
+ResetPasswordOtpModel ResetPasswordOtpModel::fromJson(const Json& json) {
+  const JsonObjectReader in(json, "otps");
+  return {in.optionalText("received")};
+}
+
+ResetPasswordResponseModel ResetPasswordResponseModel::fromJson(const Json& json) {
+  const JsonObjectReader in(json, "reply");
+  in.checkRecord<ResetPasswordOtpModel>("otps", Presence::Optional);
+  return {in.optionalReal("status"), in.optionalText("msg")};
+}

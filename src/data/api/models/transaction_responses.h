@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/api/models/transactions_model.h"
+
+#include <QList>
+
+// The transactions of one currency.
+struct CurrencyTransactionResponse {
+  QList<TransactionsModel> list;
+
+  static CurrencyTransactionResponse fromJson(const Json& json);
+};
+
+// The transactions of every currency of the wallet.
+struct TransactionResponseModel {
+  QList<TransactionsModel> list;
+
+  static TransactionResponseModel fromJson(const Json& json);
+};
