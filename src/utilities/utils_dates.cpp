@@ -1,5 +1,7 @@
 #include "utilities/utils.h"
 
+#include "lang/localization.h"
+
 #include <QDebug>
 #include <QRegularExpression>
 
@@ -44,10 +46,10 @@ QDateTime readPublicationTime(const QString& text) {
   return QDateTime(date, time, Qt::UTC).addSecs(-offsetSeconds);
 }
 
-// Each word is a key of its own in the translation catalogue.
-QString ago(qint64 count, const QString& one, const QString& many) {
-  return QString::number(count) + QLatin1Char(' ') + (count == 1 ? one : many) + QLatin1Char(' ') +
-         QStringLiteral("ago");
+// Each word is looked up on its own; the count stays a plain number.
+QString ago(qint64 count, const char* one, const char* many) {
+  return QString::number(count) + QLatin1Char(' ') + i18n(QString::fromLatin1(count == 1 ? one : many)) +
+         QLatin1Char(' ') + i18n(QStringLiteral("ago"));
 }
 
 } // namespace
@@ -101,13 +103,13 @@ QString Utils::getNewsDifferenceDate(const QString& published) {
   const qint64 seconds = publishedAt.secsTo(now());
   // A time ahead of the clock (a skewed feed or machine) is as new as it gets.
   if (seconds < 60)
-    return QStringLiteral("Just now");
+    return i18n(QStringLiteral("Just now"));
   const qint64 minutes = seconds / 60;
   const qint64 hours = seconds / 3600;
   const qint64 days = seconds / 86400;
   if (minutes < 60)
-    return ago(minutes, QStringLiteral("minute"), QStringLiteral("minutes"));
+    return ago(minutes, "minute", "minutes");
   if (hours >= 24)
-    return ago(days, QStringLiteral("day"), QStringLiteral("days"));
-  return ago(hours, QStringLiteral("hour"), QStringLiteral("hours"));
+    return ago(days, "day", "days");
+  return ago(hours, "hour", "hours");
 }

@@ -1,3 +1,4 @@
+#include "lang/translation_scope.h"
 #include "utilities/utils.h"
 
 #include <QTimeZone>
@@ -120,5 +121,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AgeCase{"", ""}, AgeCase{"yesterday", ""}, AgeCase{"Tue, 05 Mar 2024 13:00:00 EST", ""},
                       AgeCase{"Tue, 05 Mar 2024 13:00:00", ""}, AgeCase{"Tue, 31 Feb 2024 13:00:00 +0000", ""},
                       AgeCase{"Tue, 05 Mrz 2024 13:00:00 +0000", ""}, AgeCase{"Xyz, 05 Mar 2024 13:00:00 +0000", ""}));
+
+TEST_F(NewsAge, TranslatesEachWordButNotTheCount) {
+  TranslationScope::instance().setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
+  const QString age = Utils::getNewsDifferenceDate(QStringLiteral("Tue, 05 Mar 2024 12:00:00 +0000"));
+  const QString justNow = Utils::getNewsDifferenceDate(QStringLiteral("Tue, 05 Mar 2024 13:59:30 +0000"));
+  TranslationScope::instance().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(age, QString::fromUtf8("2 horas atr\xC3\xA1s"));
+  EXPECT_EQ(justNow, QStringLiteral("Just now")); // a text the catalogue has no row for
+}
 
 } // namespace
