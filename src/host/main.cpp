@@ -1,6 +1,63 @@
+#include "main.h"
+#include "app_delegate.h"
+#include "data/api/backend_config.h"
+#include "main_window.h"
+#include "platform/platform_services.h"
+
+#include <QCommandLineParser>
 #include <QGuiApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+void describeOptions(QCommandLineParser& parser) {
+  parser.setApplicationDescription(QStringLiteral("Velorapay, the desktop client of the Velorapay wallet."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  BackendConfig::addOptions(parser);
+}
+
+// --help and --version answer without opening a window, so they work without a display.
+bool asksForInformationOnly(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--") == 0)
+      break;
+    for (const char* option : {"-h", "--help", "--help-all", "-v", "--version"}) {
+      if (std::strcmp(arg, option) == 0)
+        return true;
+    }
+  }
+  return false;
+}
+} // namespace
 
 int main(int argc, char** argv) {
-  QGuiApplication app(argc, argv);
-  return 0;
+  QCoreApplication::setApplicationName(QStringLiteral("velorapay"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(VELORAPAY_VERSION));
+
+  if (asksForInformationOnly(argc, argv)) {
+    QCoreApplication application(argc, argv);
+    QCommandLineParser parser;
+    describeOptions(parser);
+    parser.process(application); // prints the answer and exits
+    return 0;
+  }
+
+  QGuiApplication application(argc, argv);
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Velorapay"));
+  QCommandLineParser parser;
+  describeOptions(parser);
+  parser.process(application);
+  try {
+    BackendConfig::setCurrent(BackendConfig::fromParser(parser));
+  } catch (const BackendConfig::Invalid& invalid) {
+    std::fprintf(stderr, "velorapay: %s\n", invalid.what());
+    return 1;
+  }
+
+  AppDelegate delegate(application);
+  MainWindow window(PlatformServices::instance());
+  const QCoro::Task<void> started = velorapayMain(window);
+  return QGuiApplication::exec();
 }

@@ -1,0 +1,21 @@
+#include "connectivity_monitor.h"
+
+#include "presentation/routes/navigator.h"
+
+ConnectivityMonitor::ConnectivityMonitor(Connectivity& connectivity, QObject* parent) : QObject(parent) {
+  connect(&connectivity, &Connectivity::changed, this, &ConnectivityMonitor::onConnectivityChanged);
+}
+
+bool ConnectivityMonitor::isOnline(const QList<Connectivity::Kind>& kinds) {
+  using Kind = Connectivity::Kind;
+  return kinds.contains(Kind::Wifi) || kinds.contains(Kind::Mobile) || kinds.contains(Kind::Ethernet) ||
+         kinds.contains(Kind::Vpn);
+}
+
+void ConnectivityMonitor::onConnectivityChanged(const QList<Connectivity::Kind>& kinds) {
+  if (isOnline(kinds))
+    return;
+  Navigator* navigator = Navigator::instance();
+  if (navigator && !navigator->currentPath().contains(QLatin1String("internet-connection")))
+    navigator->push(Route::internetConnection());
+}

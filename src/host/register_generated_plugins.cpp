@@ -1,0 +1,35 @@
+#include "register_generated_plugins.h"
+
+#include "platform/platform_services.h"
+#include "services/browser_url_opener.h"
+#include "services/build_package_info.h"
+#include "services/desktop_notifications.h"
+#include "services/keychain_secure_store.h"
+#include "services/machine_device_info.h"
+#include "services/multimedia_video.h"
+#include "services/network_connectivity.h"
+#include "services/portal_share.h"
+#include "services/primary_screen_info.h"
+#include "services/quick_window_manager.h"
+#include "services/settings_preferences.h"
+#include "services/standard_file_locations.h"
+#include "services/unconfigured_messaging.h"
+
+#include <QQuickView>
+
+void RegisterGeneratedPlugins(PlatformServices& registry, QQuickView& window) {
+  registry.registerService(PlatformServices::Connectivity, new NetworkConnectivity(&window));
+  registry.registerService(PlatformServices::DeviceInfo, new MachineDeviceInfo(&window));
+  registry.registerService(PlatformServices::MessagingSetup, new UnconfiguredMessagingSetup(&window));
+  registry.registerService(PlatformServices::PushMessaging, new UnconfiguredPushMessaging(&window));
+  registry.registerService(PlatformServices::LocalNotifications, new DesktopNotifications(&window));
+  registry.registerService(PlatformServices::PackageInfo, new BuildPackageInfo(&window));
+  registry.registerService(PlatformServices::FileLocations, new StandardFileLocations(&window));
+  registry.registerService(PlatformServices::ScreenInfo, new PrimaryScreenInfo(&window));
+  registry.registerService(PlatformServices::Share, new PortalShare(&window));
+  registry.registerService(PlatformServices::Preferences, new SettingsPreferences(&window));
+  registry.registerService(PlatformServices::SecureStore, new KeychainSecureStore(&window));
+  registry.registerService(PlatformServices::UrlOpener, new BrowserUrlOpener(&window));
+  registry.registerService(PlatformServices::Video, new MultimediaVideo(&window));
+  registry.registerService(PlatformServices::WindowManager, new QuickWindowManager(window, &window));
+}

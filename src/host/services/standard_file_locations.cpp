@@ -1,0 +1,20 @@
+#include "services/standard_file_locations.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+QString existing(QStandardPaths::StandardLocation location) {
+  const QString path = QStandardPaths::writableLocation(location);
+  QDir().mkpath(path);
+  return path;
+}
+} // namespace
+
+QString StandardFileLocations::documentsDir() const {
+  return existing(QStandardPaths::DocumentsLocation);
+}
+
+QString StandardFileLocations::cacheDir() const {
+  return existing(QStandardPaths::CacheLocation);
+}

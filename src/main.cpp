@@ -1,0 +1,40 @@
+#include "main.h"
+
+#include "lang/translation_scope.h"
+#include "my_app.h"
+#include "platform/connectivity.h"
+#include "platform/platform_services.h"
+#include "platform/window_manager.h"
+#include "utilities/utils.h"
+
+#include <QLoggingCategory>
+#include <QQmlEngine>
+#include <QQuickView>
+
+Q_LOGGING_CATEGORY(lcStart, "velorapay.start")
+
+QCoro::Task<void> velorapayMain(QQuickView& view) {
+  const PlatformServices& services = PlatformServices::instance();
+  auto* windowManager = services.get<WindowManager>(PlatformServices::WindowManager);
+  if (!windowManager) {
+    qCCritical(lcStart) << "no window manager registered; the application cannot show its window";
+    co_return;
+  }
+  co_await windowManager->ensureInitialized();
+  windowManager->waitUntilReadyToShow([windowManager] {
+    windowManager->show();
+    windowManager->focus();
+  });
+
+  const QLocale locale = co_await Utils::getSelectedLanguage();
+
+  // Not waited for: the reads open the secure store early, so that its unlock prompt (if
+  // any) comes now rather than in the middle of the first page.
+  [[maybe_unused]] const auto cookieRead = Utils::getCookie();
+  [[maybe_unused]] const auto credentialsRead = Utils::getCredentials();
+
+  TranslationScope::instance().setLocale(locale);
+  auto* app = new MyApp(services.get<Connectivity>(PlatformServices::Connectivity), &view);
+  view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});
+  view.setSource(QUrl(QStringLiteral("qrc:/Velorapay/presentation/Main.qml")));
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "escape_key_filter.h"
+#include "presentation/routes/app_router.h"
+#include "utilities/bloc_providers.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class Connectivity;
+class ConnectivityMonitor;
+
+// The application object mounted in the window: the four state holders, the router (which it
+// makes the process-wide one), the connectivity monitor and the key bindings. Lives for the
+// whole run.
+class MyApp : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The application object is created once at start")
+  Q_PROPERTY(AppRouter* router READ router CONSTANT)
+
+public:
+  // Without a connectivity service (never in the program) nothing watches the network.
+  explicit MyApp(Connectivity* connectivity, QObject* parent = nullptr);
+  ~MyApp() override;
+
+  AppRouter* router() { return &router_; }
+  BlocProviders& blocProviders() { return blocProviders_; }
+
+private:
+  BlocProviders blocProviders_;
+  AppRouter router_;
+  EscapeKeyFilter escapeKeyFilter_;
+  std::unique_ptr<ConnectivityMonitor> connectivityMonitor_;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "presentation/routes/navigator.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+// The top-level route stack of the application. It starts with the splash alone; the
+// pages bind to the current route and re-read it whenever currentRouteChanged fires.
+class AppRouter : public Navigator {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("The router is created once by the application")
+  Q_PROPERTY(QString currentPath READ currentPath NOTIFY currentRouteChanged)
+  Q_PROPERTY(QString currentRouteName READ currentRouteName NOTIFY currentRouteChanged)
+  Q_PROPERTY(QVariantMap currentArguments READ currentArguments NOTIFY currentRouteChanged)
+  Q_PROPERTY(int depth READ depth NOTIFY currentRouteChanged)
+
+public:
+  explicit AppRouter(QObject* parent = nullptr);
+
+  // Every route the application knows, in the order of its route table.
+  static const QList<Route::Name>& routes();
+
+  // Why a page cannot be built for the route, or "" when it can.
+  static QString buildError(const Route& route);
+
+  QString currentPath() const override;
+  void push(const Route& route) override;
+  void replace(const Route& route) override;
+  void pop() override;
+
+  const Route& currentRoute() const { return stack_.last(); }
+  const QList<Route>& stack() const { return stack_; }
+  QString currentRouteName() const { return currentRoute().routeName(); }
+  // What the current page is built with: the unlock page always gets
+  // {validationType: "passcode", walletType: "centralized"}; other pages get nothing.
+  QVariantMap currentArguments() const;
+  int depth() const { return static_cast<int>(stack_.size()); }
+
+signals:
+  void currentRouteChanged();
+  // A navigation was refused (a route that cannot be built, or a pop of the last page).
+  void navigationFailed(const QString& reason);
+
+private:
+  bool accept(const Route& route);
+
+  QList<Route> stack_;
+};

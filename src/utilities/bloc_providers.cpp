@@ -1,0 +1,42 @@
+#include "utilities/bloc_providers.h"
+
+#include "lang/translation_scope.h"
+#include "state/internet_cubit.h"
+#include "state/lang_cubit.h"
+#include "state/session_cubit.h"
+#include "state/theme_cubit.h"
+
+BlocProviders::BlocProviders(QObject* parent) : QObject(parent) {}
+
+BlocProviders::~BlocProviders() = default;
+
+InternetCubit& BlocProviders::internetCubit() {
+  if (!internet_)
+    internet_ = std::make_unique<InternetCubit>();
+  return *internet_;
+}
+
+LangCubit& BlocProviders::langCubit() {
+  if (!lang_) {
+    TranslationScope& scope = TranslationScope::instance();
+    lang_ = std::make_unique<LangCubit>(scope.locale());
+    connect(lang_.get(), &LangCubit::localeSelected, &scope, &TranslationScope::setLocale);
+  }
+  return *lang_;
+}
+
+ThemeCubit& BlocProviders::themeCubit() {
+  if (!theme_)
+    theme_ = std::make_unique<ThemeCubit>();
+  return *theme_;
+}
+
+SessionCubit& BlocProviders::sessionCubit() {
+  if (!session_)
+    session_ = std::make_unique<SessionCubit>();
+  return *session_;
+}
+
+int BlocProviders::createdCount() const {
+  return int(internet_ != nullptr) + int(lang_ != nullptr) + int(theme_ != nullptr) + int(session_ != nullptr);
+}

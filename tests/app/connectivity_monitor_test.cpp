@@ -1,0 +1,82 @@
+#include "connectivity_monitor.h"
+#include "presentation/routes/app_router.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Kind = Connectivity::Kind;
+
+class ScriptedConnectivity : public Connectivity {
+public:
+  QList<Kind> current() const override { return kinds; }
+  void report(const QList<Kind>& now) {
+    kinds = now;
+    emit changed(kinds);
+  }
+  QList<Kind> kinds{Kind::Wifi};
+};
+
+class ConnectivityMonitorTest : public ::testing::Test {
+protected:
+  ConnectivityMonitorTest() {
+    Navigator::setInstance(&router);
+    router.replace(Route::dashboard());
+  }
+  ~ConnectivityMonitorTest() override { Navigator::setInstance(nullptr); }
+
+  QStringList paths() const {
+    QStringList out;
+    for (const Route& route : router.stack())
+      out << route.path();
+    return out;
+  }
+
+  AppRouter router;
+  ScriptedConnectivity connectivity;
+  ConnectivityMonitor monitor{connectivity};
+};
+
+struct NotificationCase {
+  const char* name;
+  QList<Kind> kinds;
+  bool pushesNoInternetPage;
+};
+
+class ConnectivityNotification : public ConnectivityMonitorTest,
+                                 public ::testing::WithParamInterface<NotificationCase> {};
+
+TEST_P(ConnectivityNotification, PushesTheNoInternetPageOnlyWithoutAUsableLink) {
+  connectivity.report(GetParam().kinds);
+  if (GetParam().pushesNoInternetPage)
+    EXPECT_EQ(paths(), (QStringList{"/dashboard-route", "/internet-connection-route"}));
+  else
+    EXPECT_EQ(paths(), QStringList{"/dashboard-route"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ConnectivityNotification,
+                         ::testing::Values(NotificationCase{"WifiAlone", {Kind::Wifi}, false},
+                                           NotificationCase{"MobileAlone", {Kind::Mobile}, false},
+                                           NotificationCase{"EthernetAlone", {Kind::Ethernet}, false},
+                                           NotificationCase{"VpnAlone", {Kind::Vpn}, false},
+                                           NotificationCase{"BluetoothAndWifi", {Kind::Bluetooth, Kind::Wifi}, false},
+                                           NotificationCase{"BluetoothAlone", {Kind::Bluetooth}, true},
+                                           NotificationCase{"None", {Kind::None}, true},
+                                           NotificationCase{"EmptyList", {}, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectivityMonitorTest, NeverStacksTheNoInternetPageTwice) {
+  connectivity.report({Kind::None});
+  connectivity.report({Kind::Bluetooth});
+  connectivity.report({Kind::None});
+  EXPECT_EQ(paths(), (QStringList{"/dashboard-route", "/internet-connection-route"}));
+}
+
+TEST_F(ConnectivityMonitorTest, ReturningLinkLeavesThePageToItsRetry) {
+  connectivity.report({Kind::None});
+  connectivity.report({Kind::Wifi});
+  EXPECT_EQ(router.currentPath(), "/internet-connection-route");
+  router.pop();
+  EXPECT_EQ(paths(), QStringList{"/dashboard-route"});
+}
+
+} // namespace

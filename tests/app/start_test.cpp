@@ -1,0 +1,74 @@
+#include "api/api_test_fixture.h"
+#include "lang/translation_scope.h"
+#include "main.h"
+#include "platform/connectivity.h"
+#include "services/quick_window_manager.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <gtest/gtest.h>
+
+namespace {
+class SteadyConnectivity : public Connectivity {
+public:
+  QList<Kind> current() const override { return {Kind::Wifi}; }
+};
+
+struct LanguageCase {
+  const char* name;
+  std::optional<QString> stored;
+  QLocale expected;
+};
+
+class StartTest : public ::testing::TestWithParam<LanguageCase> {
+protected:
+  StartTest() {
+    TranslationScope::instance().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    if (GetParam().stored)
+      preferences.values.insert("preferred_language", *GetParam().stored);
+    PlatformServices& services = PlatformServices::instance();
+    services.clear();
+    services.registerService(PlatformServices::Connectivity, &connectivity);
+    services.registerService(PlatformServices::Preferences, &preferences);
+    services.registerService(PlatformServices::SecureStore, &secureStore);
+    services.registerService(PlatformServices::WindowManager, &windowManager);
+  }
+  ~StartTest() override { PlatformServices::instance().clear(); }
+
+  SteadyConnectivity connectivity;
+  MemoryPreferences preferences;
+  MemorySecureStore secureStore;
+  QQuickView view;
+  QuickWindowManager windowManager{view};
+};
+
+TEST_P(StartTest, MountsTheApplicationInTheStoredLanguageAndShowsTheWindow) {
+  EXPECT_FALSE(view.isVisible());
+  const auto started = velorapayMain(view);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.isVisible(); })) << "the window was never shown";
+  EXPECT_EQ(TranslationScope::instance().locale(), GetParam().expected);
+  ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+
+  // The router starts on the splash and is the process-wide one.
+  ASSERT_NE(Navigator::instance(), nullptr);
+  EXPECT_EQ(Navigator::instance()->currentPath(), "/");
+  auto* path = view.rootObject()->findChild<QQuickItem*>("currentPath");
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ(path->property("text").toString(), "/");
+  Navigator::instance()->replace(Route::dashboard());
+  EXPECT_EQ(path->property("text").toString(), "/dashboard-route");
+
+  // The stores were opened early.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return secureStore.reads.value("cookie") == 1; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return secureStore.reads.value("credentials") == 1; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, StartTest,
+    ::testing::Values(LanguageCase{"PortugueseBrazil", QString("pt_BR"), QLocale(QLocale::Portuguese, QLocale::Brazil)},
+                      LanguageCase{"Arabic", QString("ar_AE"), QLocale(QLocale::Arabic, QLocale::UnitedArabEmirates)},
+                      LanguageCase{"UnknownValue", QString("xx_YY"), QLocale(QLocale::English, QLocale::UnitedStates)},
+                      LanguageCase{"NothingStored", std::nullopt, QLocale(QLocale::English, QLocale::UnitedStates)}),
+    [](const auto& info) { return std::string(info.param.name); });
+} // namespace

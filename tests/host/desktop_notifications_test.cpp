@@ -1,0 +1,101 @@
+#include "services/desktop_notifications.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+struct Notify {
+  uint replacesId;
+  QString summary;
+  QString body;
+};
+
+// A notification server on its own bus connection: it answers Notify as a desktop's
+// notification centre does, with a fresh id unless it replaced one.
+class NotificationServer : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+  QList<Notify> received;
+
+public slots:
+  uint Notify(const QString& /*appName*/, uint replacesId, const QString& /*icon*/, const QString& summary,
+              const QString& body, const QStringList& /*actions*/, const QVariantMap& /*hints*/, int /*timeout*/) {
+    received.append({replacesId, summary, body});
+    return replacesId ? replacesId : ++lastId_;
+  }
+
+private:
+  uint lastId_ = 40;
+};
+
+class DesktopNotificationsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (!QDBusConnection::sessionBus().isConnected())
+      GTEST_SKIP() << "no session bus (run inside dbus-run-session)";
+    ASSERT_TRUE(serverBus.registerObject("/org/freedesktop/Notifications", &server, QDBusConnection::ExportAllSlots));
+    ASSERT_TRUE(serverBus.registerService("org.freedesktop.Notifications"));
+  }
+  void TearDown() override {
+    serverBus.unregisterService("org.freedesktop.Notifications");
+    QDBusConnection::disconnectFromBus("notification-server");
+  }
+
+  bool receivedCount(qsizetype count) {
+    return QTest::qWaitFor([&] { return server.received.size() == count; });
+  }
+
+  NotificationServer server;
+  QDBusConnection serverBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "notification-server");
+  DesktopNotifications notifications;
+};
+
+TEST_F(DesktopNotificationsTest, EachNotificationReplacesTheLastOne) {
+  notifications.show("Received", "0.5 BTC");
+  ASSERT_TRUE(receivedCount(1));
+  notifications.show("Sent", "10 USDT");
+  ASSERT_TRUE(receivedCount(2));
+
+  EXPECT_EQ(server.received[0].replacesId, 0u);
+  EXPECT_EQ(server.received[0].summary, "Received");
+  EXPECT_EQ(server.received[0].body, "0.5 BTC");
+  EXPECT_EQ(server.received[1].replacesId, 41u);
+  EXPECT_EQ(server.received[1].summary, "Sent");
+}
+
+TEST_F(DesktopNotificationsTest, ABurstShowsTheFirstAndThenOnlyTheNewest) {
+  notifications.show("one", "1");
+  notifications.show("two", "2");
+  notifications.show("three", "3");
+  ASSERT_TRUE(receivedCount(2));
+  notifications.show("four", "4");
+  ASSERT_TRUE(receivedCount(3));
+
+  EXPECT_EQ(server.received[0].summary, "one");
+  EXPECT_EQ(server.received[1].summary, "three");
+  EXPECT_EQ(server.received[1].replacesId, 41u);
+  EXPECT_EQ(server.received[2].summary, "four");
+  EXPECT_EQ(server.received[2].replacesId, 41u);
+}
+
+TEST(DesktopNotificationsWithoutServer, LogsAndKeepsRunning) {
+  if (!QDBusConnection::sessionBus().isConnected())
+    GTEST_SKIP() << "no session bus (run inside dbus-run-session)";
+  ASSERT_FALSE(QDBusConnection::sessionBus().interface()->isServiceRegistered("org.freedesktop.Notifications"));
+  static bool warned = false;
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString&) {
+        if (type == QtWarningMsg && QByteArray(context.category) == "velorapay.notifications")
+          warned = true;
+      });
+  DesktopNotifications notifications;
+  notifications.show("Received", "0.5 BTC");
+  EXPECT_TRUE(QTest::qWaitFor([] { return warned; }));
+  qInstallMessageHandler(previous);
+}
+} // namespace
+
+#include "desktop_notifications_test.moc"
