@@ -46,7 +46,8 @@ TranslationTable TranslationTable::fromJson(const QByteArray& json) {
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(json, &error);
   if (!document.isArray()) {
-    qCWarning(lcI18n) << "translation catalogue is not a JSON array:" << error.errorString();
+    qCWarning(lcI18n) << "translation catalogue is not a JSON array"
+                      << (error.error == QJsonParseError::NoError ? QString() : error.errorString());
     return table;
   }
   const QJsonArray rows = document.array();

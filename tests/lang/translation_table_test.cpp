@@ -68,7 +68,7 @@ TEST(Catalogue, KeepsExactKeys) {
                           "Shareholding %", "Physical Monthly $19.99", ""})
     EXPECT_NE(table.find(QString::fromUtf8(key)), nullptr) << key;
   EXPECT_EQ(table.find("Set up\\n2FA"), nullptr);
-  EXPECT_EQ(table.find("Register"), nullptr);
+  EXPECT_EQ(table.find("From:"), nullptr);
 }
 
 TEST(Catalogue, RowsAreEnglishOnlyOrCompleteWithSevenEmptyCells) {
