@@ -108,4 +108,20 @@ TEST_F(ScopeTest, QmlBindingsFollowTheLocale) {
   EXPECT_FALSE(view->property("mirrored").toBool());
 }
 
+// The singleton the Velorapay module registers is the same lookup.
+TEST_F(ScopeTest, VelorapayModuleProvidesTheI18nSingleton) {
+  QQmlEngine engine;
+  QQmlComponent component(&engine);
+  component.setData(R"(
+    import QtQml
+    import Velorapay
+    QtObject { property string title: I18n.t("Try Again") })",
+                    QUrl());
+  std::unique_ptr<QObject> view(component.create());
+  ASSERT_TRUE(view) << component.errorString().toStdString();
+  EXPECT_EQ(view->property("title").toString(), "Try Again");
+  scope.setLocale(QLocale("es_AR"));
+  EXPECT_EQ(view->property("title").toString(), QStringLiteral("Reintentar"));
+}
+
 } // namespace
