@@ -1,0 +1,174 @@
+#include "data/models/json_reader.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+Json parse(const char* text) {
+  return Json::parse(text);
+}
+
+// What one helper makes of one member: the value it read, or a ReadError.
+struct HelperCase {
+  const char* name;
+  const char* json;
+  std::function<QString(const JsonObjectReader&)> read;
+  const char* expected; // nullptr: ReadError
+};
+
+void PrintTo(const HelperCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class JsonReaderHelpers : public ::testing::TestWithParam<HelperCase> {};
+
+TEST_P(JsonReaderHelpers, ReadOrFail) {
+  const HelperCase& c = GetParam();
+  const Json json = parse(c.json);
+  const JsonObjectReader in(json);
+  if (c.expected) {
+    EXPECT_EQ(c.read(in).toStdString(), c.expected);
+  } else {
+    EXPECT_THROW(c.read(in), ReadError);
+  }
+}
+
+QString text(const std::optional<QString>& v) {
+  return v ? *v : QStringLiteral("<absent>");
+}
+QString number(const std::optional<Number>& v) {
+  return v ? v->toText() : QStringLiteral("<absent>");
+}
+QString real(std::optional<double> v) {
+  return v ? QString::number(*v) : QStringLiteral("<absent>");
+}
+QString integer(std::optional<std::int64_t> v) {
+  return v ? QString::number(*v) : QStringLiteral("<absent>");
+}
+QString checked(const std::function<void()>& check) {
+  check();
+  return QStringLiteral("ok");
+}
+
+const HelperCase helperCases[] = {
+    // Texts
+    {"TextPresent", R"({"k":"a"})", [](auto& in) { return in.text("k"); }, "a"},
+    {"TextRequiredMissing", R"({})", [](auto& in) { return in.text("k"); }, nullptr},
+    {"TextRequiredNull", R"({"k":null})", [](auto& in) { return in.text("k"); }, nullptr},
+    {"TextWrongType", R"({"k":1})", [](auto& in) { return in.text("k"); }, nullptr},
+    {"TextDefaultWhenMissing", R"({})", [](auto& in) { return in.textOr("k", "d"); }, "d"},
+    {"TextDefaultWhenNull", R"({"k":null})", [](auto& in) { return in.textOr("k", "d"); }, "d"},
+    {"TextDefaultNotForWrongType", R"({"k":false})", [](auto& in) { return in.textOr("k", "d"); }, nullptr},
+    {"TextEmptyIsNotAbsent", R"({"k":""})", [](auto& in) { return in.textOr("k", "d"); }, ""},
+    {"TextAbsent", R"({"k":null})", [](auto& in) { return text(in.optionalText("k")); }, "<absent>"},
+    {"TextUtf8", R"({"k":"Ünïcode €"})", [](auto& in) { return in.text("k"); }, "Ünïcode €"},
+    {"TextNotKeptOptional", R"({})", [](auto& in) { return checked([&] { in.checkText("k", Presence::Optional); }); },
+     "ok"},
+    {"TextNotKeptRequired", R"({})", [](auto& in) { return checked([&] { in.checkText("k", Presence::Required); }); },
+     nullptr},
+    {"TextNotKeptWrongType", R"({"k":[]})",
+     [](auto& in) { return checked([&] { in.checkText("k", Presence::Optional); }); }, nullptr},
+    // Numbers keep their kind
+    {"NumberInteger", R"({"k":3})", [](auto& in) { return in.number("k").toText(); }, "3"},
+    {"NumberReal", R"({"k":3.0})", [](auto& in) { return in.number("k").toText(); }, "3.0"},
+    {"NumberHugeUnsignedIsReal", R"({"k":18446744073709551615})",
+     [](auto& in) { return QString::number(in.number("k").isInteger()); }, "0"},
+    {"NumberNumericTextIsWrong", R"({"k":"3"})", [](auto& in) { return in.number("k").toText(); }, nullptr},
+    {"NumberDefault", R"({"k":null})", [](auto& in) { return in.numberOr("k", Number(1.0)).toText(); }, "1.0"},
+    {"NumberAbsent", R"({})", [](auto& in) { return number(in.optionalNumber("k")); }, "<absent>"},
+    // Reals accept both kinds
+    {"RealFromInteger", R"({"k":2})", [](auto& in) { return real(in.real("k")); }, "2"},
+    {"RealFromReal", R"({"k":0.5})", [](auto& in) { return real(in.real("k")); }, "0.5"},
+    {"RealWrongType", R"({"k":"0.5"})", [](auto& in) { return real(in.realOr("k", 0)); }, nullptr},
+    {"RealBooleanIsWrong", R"({"k":true})", [](auto& in) { return real(in.real("k")); }, nullptr},
+    // Integers refuse reals, 3.0 included
+    {"Integer", R"({"k":-7})", [](auto& in) { return integer(in.integer("k")); }, "-7"},
+    {"IntegerRealIsWrong", R"({"k":3.0})", [](auto& in) { return integer(in.integer("k")); }, nullptr},
+    {"IntegerFractionIsWrong", R"({"k":3.5})", [](auto& in) { return integer(in.integerOr("k", 0)); }, nullptr},
+    {"IntegerOutOfRange", R"({"k":9223372036854775808})", [](auto& in) { return integer(in.integer("k")); }, nullptr},
+    {"IntegerLargest", R"({"k":9223372036854775807})", [](auto& in) { return integer(in.integer("k")); },
+     "9223372036854775807"},
+    {"IntegerDefault", R"({})", [](auto& in) { return integer(in.integerOr("k", 4)); }, "4"},
+    {"IntegerNotKeptWrongType", R"({"k":"1"})",
+     [](auto& in) { return checked([&] { in.checkInteger("k", Presence::Optional); }); }, nullptr},
+    // Flags
+    {"Boolean", R"({"k":true})", [](auto& in) { return QString::number(in.boolean("k")); }, "1"},
+    {"BooleanFromNumberIsWrong", R"({"k":1})",
+     [](auto& in) { return QString::number(in.optionalBoolean("k").value_or(false)); }, nullptr},
+    // Number or numeric text
+    {"NumericTextNumber", R"({"k":12})", [](auto& in) { return real(in.realOrNumericText("k")); }, "12"},
+    {"NumericText", R"({"k":"-12.5e2"})", [](auto& in) { return real(in.realOrNumericText("k")); }, "-1250"},
+    {"NumericTextTrailing", R"({"k":"12abc"})", [](auto& in) { return real(in.realOrNumericText("k")); }, nullptr},
+    {"NumericTextEmpty", R"({"k":""})", [](auto& in) { return real(in.realOrNumericText("k")); }, nullptr},
+    {"NumericTextSpaces", R"({"k":" 12"})", [](auto& in) { return real(in.realOrNumericText("k")); }, nullptr},
+    {"NumericTextInfinity", R"({"k":"inf"})", [](auto& in) { return real(in.realOrNumericText("k")); }, nullptr},
+    {"NumericTextMissing", R"({})", [](auto& in) { return real(in.realOrNumericText("k")); }, nullptr},
+    // Arrays of texts and numbers
+    {"Texts", R"({"k":["a","b"]})", [](auto& in) { return in.texts("k", Presence::Required).join(','); }, "a,b"},
+    {"TextsAbsentOptional", R"({})", [](auto& in) { return in.texts("k", Presence::Optional).join(','); }, ""},
+    {"TextsAbsentRequired", R"({})", [](auto& in) { return in.texts("k", Presence::Required).join(','); }, nullptr},
+    {"TextsNullElement", R"({"k":["a",null]})", [](auto& in) { return in.texts("k", Presence::Optional).join(','); },
+     nullptr},
+    {"TextsNotArray", R"({"k":"a"})", [](auto& in) { return in.texts("k", Presence::Optional).join(','); }, nullptr},
+    {"Reals", R"({"k":[1,2.5]})", [](auto& in) { return QString::number(in.reals("k", Presence::Required).at(1)); },
+     "2.5"},
+    {"RealsTextElement", R"({"k":[1,"2"]})",
+     [](auto& in) { return QString::number(in.reals("k", Presence::Required).size()); }, nullptr},
+    // Objects
+    {"ObjectRequiredNull", R"({"k":null})", [](auto& in) { return QString::number(in.object("k").size()); }, nullptr},
+    {"ObjectWrongType", R"({"k":[]})", [](auto& in) { return QString::number(in.optionalObject("k") != nullptr); },
+     nullptr},
+    {"ObjectAbsent", R"({"k":null})", [](auto& in) { return QString::number(in.optionalObject("k") != nullptr); }, "0"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Members, JsonReaderHelpers, ::testing::ValuesIn(helperCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Pair {
+  QString a;
+  static Pair fromJson(const Json& json) { return {JsonObjectReader(json).textOr("a", "none")}; }
+};
+
+TEST(JsonReaderObjects, NullElementsAreRejectedUnlessTheyStandForEmptyObjects) {
+  const Json json = parse(R"({"list":[{"a":"x"},null]})");
+  const JsonObjectReader in(json);
+  EXPECT_THROW(in.records<Pair>("list", Presence::Required), ReadError);
+  const QList<Pair> read = in.records<Pair>("list", Presence::Required, NullElement::EmptyObject);
+  ASSERT_EQ(read.size(), 2);
+  EXPECT_EQ(read[0].a, "x");
+  EXPECT_EQ(read[1].a, "none");
+}
+
+TEST(JsonReaderObjects, ElementsThatAreNotObjectsFail) {
+  const Json json = parse(R"({"list":[{"a":"x"},"y"]})");
+  EXPECT_THROW(JsonObjectReader(json).records<Pair>("list", Presence::Required), ReadError);
+  EXPECT_THROW(JsonObjectReader(json).checkRecords<Pair>("list", Presence::Optional), ReadError);
+}
+
+TEST(JsonReaderObjects, PerElementReaderKeepsOrder) {
+  const Json json = parse(R"({"list":[{"a":"1"},{"a":"2"},{"a":"3"}]})");
+  const auto read = JsonObjectReader(json).objects(
+      "list", Presence::Required, [](const Json& element) { return JsonObjectReader(element).text("a").toInt(); });
+  EXPECT_EQ(read, (QList<int>{1, 2, 3}));
+}
+
+TEST(JsonReaderObjects, ANonObjectValueCannotBeRead) {
+  EXPECT_THROW(JsonObjectReader(parse("[1]")), ReadError);
+  EXPECT_THROW(JsonObjectReader(parse("null")), ReadError);
+}
+
+TEST(ReadErrorMessage, NamesTheKeyButNotTheValue) {
+  const Json json = parse(R"({"password":12345})");
+  try {
+    JsonObjectReader(json).text("password");
+    FAIL() << "no ReadError";
+  } catch (const ReadError& error) {
+    const std::string message = error.what();
+    EXPECT_NE(message.find("\"password\""), std::string::npos);
+    EXPECT_EQ(message.find("12345"), std::string::npos);
+  }
+}
+
+} // namespace
