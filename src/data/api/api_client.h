@@ -1,0 +1,80 @@
+#pragma once
+
+#include "data/api/api_exception.h"
+#include "data/api/http_log.h"
+#include "data/models/json_reader.h"
+
+#include <QCoro/QCoroTask>
+#include <QString>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+class Repository;
+
+// An accepted reply: its HTTP status and its body, decoded when the reply declares a
+// JSON content type (and parses), otherwise its text as a JSON string.
+struct ApiReply {
+  int statusCode = 0;
+  nlohmann::ordered_json body;
+};
+
+// The one transport every command shares; the facades are kinds of it. Each request
+// gets its own network client and cookie jar.
+class ApiClient {
+public:
+  static constexpr auto SessionCookieName = "VLPCOOKIE";
+
+  explicit ApiClient(Repository& repository) : repository_(repository) {}
+  virtual ~ApiClient() = default;
+  ApiClient(const ApiClient&) = delete;
+  ApiClient& operator=(const ApiClient&) = delete;
+
+  // Posts one command. Returns the reply for a status of 200 to 299; throws ApiException
+  // for any other status, a redirect, or no reply. Stores a cookie that an accepted reply
+  // to a command sent with the cookie sets, and handles expired sessions.
+  QCoro::Task<ApiReply> postData(nlohmann::ordered_json body, bool sendCookie,
+                                 std::optional<QString> customizedCookie = std::nullopt);
+
+  // The expired-session flow: back to the passcode unlock when the stored credentials
+  // hold a passcode, otherwise to the splash's entry choice.
+  QCoro::Task<void> getCredentials();
+
+protected:
+  // How a command carries the session cookie.
+  enum class Cookie { Session, None, CreateUser };
+
+  // One facade operation: posts the body and reads a 200 reply with Record::fromJson.
+  // Any other accepted status (after onOtherAccepted), a failed request, or a reply that
+  // cannot be read gives the fallback; the failure goes to the log only.
+  template <class Record>
+  QCoro::Task<Record> command(nlohmann::ordered_json body, Cookie cookie, Record fallback,
+                              std::function<void(const ApiReply&)> onOtherAccepted = {});
+
+  Repository& repository() const { return repository_; }
+
+private:
+  Repository& repository_;
+};
+
+template <class Record>
+QCoro::Task<Record> ApiClient::command(nlohmann::ordered_json body, Cookie cookie, Record fallback,
+                                       std::function<void(const ApiReply&)> onOtherAccepted) {
+  const QString name = body.is_object() && !body.empty() ? QString::fromStdString(body.begin().key()) : QString();
+  const std::optional<QString> cookieName =
+      cookie == Cookie::CreateUser ? std::optional<QString>(QStringLiteral("createUserCookie")) : std::nullopt;
+  try {
+    const ApiReply reply = co_await postData(std::move(body), cookie != Cookie::None, cookieName);
+    if (reply.statusCode == 200)
+      co_return Record::fromJson(reply.body);
+    qCInfo(lcHttp).noquote() << name << "answered" << reply.statusCode << "- no record read";
+    if (onOtherAccepted)
+      onOtherAccepted(reply);
+  } catch (const ApiException&) {
+    // postData has logged the cause; the message may be a value the backend chose.
+    qCInfo(lcHttp).noquote() << name << "gives its fallback record";
+  } catch (const ReadError& error) {
+    qCWarning(lcHttp).noquote() << name << "reply unreadable:" << error.what();
+  }
+  co_return fallback;
+}

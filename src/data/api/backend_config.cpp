@@ -1,0 +1,118 @@
+#include "data/api/backend_config.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QHostAddress>
+#include <QSslConfiguration>
+#include <optional>
+
+namespace {
+constexpr auto EndpointOption = "endpoint";
+constexpr auto TrustCertOption = "trust-cert";
+constexpr auto TimeoutOption = "request-timeout";
+
+bool isLoopbackHost(const QString& host) {
+  if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+    return true;
+  const QHostAddress address(host);
+  return !address.isNull() && address.isLoopback();
+}
+
+QUrl validatedEndpoint(const QString& text) {
+  const QUrl url(text, QUrl::StrictMode);
+  if (!url.isValid() || url.host().isEmpty())
+    throw BackendConfig::Invalid(
+        QStringLiteral("The backend endpoint \"%1\" is not a valid address.").arg(text).toStdString());
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String("https"))
+    return url;
+  if (scheme == QLatin1String("http") && isLoopbackHost(url.host()))
+    return url;
+  throw BackendConfig::Invalid(
+      QStringLiteral("The backend endpoint \"%1\" must use https (plain http is accepted only for a loopback address).")
+          .arg(text)
+          .toStdString());
+}
+
+QList<QSslCertificate> trustedCertificates(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly))
+    throw BackendConfig::Invalid(QStringLiteral("The trusted certificate file \"%1\" cannot be read: %2")
+                                     .arg(path, file.errorString())
+                                     .toStdString());
+  const auto data = file.readAll();
+  auto certificates = QSslCertificate::fromData(data, QSsl::Pem);
+  if (certificates.isEmpty())
+    certificates = QSslCertificate::fromData(data, QSsl::Der);
+  if (certificates.isEmpty())
+    throw BackendConfig::Invalid(
+        QStringLiteral("The file \"%1\" holds no certificate in PEM or DER form.").arg(path).toStdString());
+  // Added to the system's authorities, never in their place.
+  return QSslConfiguration::systemCaCertificates() + certificates;
+}
+
+std::chrono::milliseconds validatedTimeout(const QString& text) {
+  bool ok = false;
+  const int seconds = text.toInt(&ok);
+  if (!ok || seconds <= 0)
+    throw BackendConfig::Invalid(
+        QStringLiteral("The request timeout \"%1\" must be a positive whole number of seconds.")
+            .arg(text)
+            .toStdString());
+  return std::chrono::seconds(seconds);
+}
+
+QString chosen(const QCommandLineParser& parser, const char* option, const char* variable, const QString& fallback) {
+  if (parser.isSet(QLatin1String(option)))
+    return parser.value(QLatin1String(option));
+  if (qEnvironmentVariableIsSet(variable))
+    return qEnvironmentVariable(variable);
+  return fallback;
+}
+
+std::optional<BackendConfig>& currentSlot() {
+  static std::optional<BackendConfig> config;
+  return config;
+}
+} // namespace
+
+BackendConfig BackendConfig::fromValues(const QString& endpoint, const QString& trustCertPath,
+                                        const QString& timeoutSeconds) {
+  BackendConfig config;
+  config.endpoint_ = validatedEndpoint(endpoint);
+  if (!trustCertPath.isEmpty())
+    config.caCertificates_ = trustedCertificates(trustCertPath);
+  if (!timeoutSeconds.isEmpty())
+    config.transferTimeout_ = validatedTimeout(timeoutSeconds);
+  return config;
+}
+
+void BackendConfig::addOptions(QCommandLineParser& parser) {
+  parser.addOption({QLatin1String(EndpointOption),
+                    QStringLiteral("Backend endpoint URL (https; http only on loopback). Also VELORAPAY_ENDPOINT."),
+                    QStringLiteral("url")});
+  parser.addOption({QLatin1String(TrustCertOption),
+                    QStringLiteral("Extra trusted CA certificate file (PEM or DER). Also VELORAPAY_TRUST_CERT."),
+                    QStringLiteral("file")});
+  parser.addOption({QLatin1String(TimeoutOption),
+                    QStringLiteral("Seconds before an unanswered request fails (default 60). "
+                                   "Also VELORAPAY_REQUEST_TIMEOUT."),
+                    QStringLiteral("seconds")});
+}
+
+BackendConfig BackendConfig::fromParser(const QCommandLineParser& parser) {
+  return fromValues(chosen(parser, EndpointOption, "VELORAPAY_ENDPOINT", QStringLiteral(VELORAPAY_ENDPOINT)),
+                    chosen(parser, TrustCertOption, "VELORAPAY_TRUST_CERT", {}),
+                    chosen(parser, TimeoutOption, "VELORAPAY_REQUEST_TIMEOUT", {}));
+}
+
+const BackendConfig& BackendConfig::current() {
+  auto& slot = currentSlot();
+  if (!slot)
+    slot = fromValues(QStringLiteral(VELORAPAY_ENDPOINT));
+  return *slot;
+}
+
+void BackendConfig::setCurrent(const BackendConfig& config) {
+  currentSlot() = config;
+}

@@ -1,0 +1,87 @@
+#include "data/api/backend_config.h"
+#include "support/loopback_server.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QSslConfiguration>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+struct EndpointCase {
+  const char* endpoint;
+  bool accepted;
+};
+
+class EndpointTest : public ::testing::TestWithParam<EndpointCase> {};
+
+TEST_P(EndpointTest, OnlyHttpsOrLoopbackHttp) {
+  const EndpointCase& c = GetParam();
+  if (c.accepted) {
+    EXPECT_EQ(BackendConfig::fromValues(QString::fromLatin1(c.endpoint)).endpoint(),
+              QUrl(QString::fromLatin1(c.endpoint)));
+  } else {
+    EXPECT_THROW(BackendConfig::fromValues(QString::fromLatin1(c.endpoint)), BackendConfig::Invalid);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endpoints, EndpointTest,
+    ::testing::Values(EndpointCase{"https://api.example.com/", true}, EndpointCase{"https://203.0.113.5:8443/", true},
+                      EndpointCase{"http://127.0.0.1:8080/", true}, EndpointCase{"http://127.4.5.6/", true},
+                      EndpointCase{"http://[::1]:8080/", true}, EndpointCase{"http://localhost:8080/", true},
+                      EndpointCase{"http://api.example.com/", false}, EndpointCase{"http://192.168.1.10/", false},
+                      EndpointCase{"http://localhost.example.com/", false}, EndpointCase{"ftp://127.0.0.1/", false},
+                      EndpointCase{"https://", false}, EndpointCase{"not a url", false}, EndpointCase{"", false}));
+
+TEST(BackendConfig, TimeoutDefaultsToSixtySecondsAndMustBePositive) {
+  EXPECT_EQ(BackendConfig::fromValues("https://a.example/").transferTimeout(), std::chrono::seconds(60));
+  EXPECT_EQ(BackendConfig::fromValues("https://a.example/", {}, "5").transferTimeout(), std::chrono::seconds(5));
+  for (const char* bad : {"0", "-3", "ten", "1.5"})
+    EXPECT_THROW(BackendConfig::fromValues("https://a.example/", {}, bad), BackendConfig::Invalid) << bad;
+}
+
+TEST(BackendConfig, TrustedCertificateIsAddedToTheSystemAuthorities) {
+  ThrowAwayCertificate certificate;
+  ASSERT_TRUE(certificate.isValid());
+  const auto config = BackendConfig::fromValues("https://a.example/", certificate.certificatePath());
+  EXPECT_TRUE(config.caCertificates().contains(certificate.certificate()));
+  EXPECT_EQ(config.caCertificates().size(), QSslConfiguration::systemCaCertificates().size() + 1);
+  EXPECT_TRUE(BackendConfig::fromValues("https://a.example/").caCertificates().isEmpty());
+}
+
+TEST(BackendConfig, UnusableTrustFileIsRefused) {
+  QTemporaryDir dir;
+  QFile garbage(dir.filePath("garbage.pem"));
+  ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+  garbage.write("not a certificate");
+  garbage.close();
+  EXPECT_THROW(BackendConfig::fromValues("https://a.example/", dir.filePath("missing.pem")), BackendConfig::Invalid);
+  EXPECT_THROW(BackendConfig::fromValues("https://a.example/", garbage.fileName()), BackendConfig::Invalid);
+}
+
+TEST(BackendConfig, OptionBeatsEnvironmentBeatsBuildSetting) {
+  qunsetenv("VELORAPAY_ENDPOINT");
+  qunsetenv("VELORAPAY_REQUEST_TIMEOUT");
+  QCommandLineParser none;
+  BackendConfig::addOptions(none);
+  none.process(QStringList{"velorapay"});
+  EXPECT_EQ(BackendConfig::fromParser(none).endpoint(), QUrl(QStringLiteral(VELORAPAY_ENDPOINT)));
+
+  qputenv("VELORAPAY_ENDPOINT", "http://127.0.0.1:9/");
+  qputenv("VELORAPAY_REQUEST_TIMEOUT", "7");
+  EXPECT_EQ(BackendConfig::fromParser(none).endpoint(), QUrl("http://127.0.0.1:9/"));
+  EXPECT_EQ(BackendConfig::fromParser(none).transferTimeout(), std::chrono::seconds(7));
+
+  QCommandLineParser given;
+  BackendConfig::addOptions(given);
+  given.process(QStringList{"velorapay", "--endpoint", "https://b.example/", "--request-timeout", "3"});
+  EXPECT_EQ(BackendConfig::fromParser(given).endpoint(), QUrl("https://b.example/"));
+  EXPECT_EQ(BackendConfig::fromParser(given).transferTimeout(), std::chrono::seconds(3));
+
+  qputenv("VELORAPAY_ENDPOINT", "http://example.com/");
+  EXPECT_THROW(BackendConfig::fromParser(none), BackendConfig::Invalid);
+  qunsetenv("VELORAPAY_ENDPOINT");
+  qunsetenv("VELORAPAY_REQUEST_TIMEOUT");
+}
+} // namespace

@@ -1,0 +1,375 @@
+#include "api_test_fixture.h"
+
+#include "presentation/screens/user_validation/user_validation_view_model.h"
+
+#include <QCryptographicHash>
+
+namespace {
+const nlohmann::ordered_json StatusCommand = nlohmann::ordered_json::parse(R"({"status":{"responseFormat":"json"}})");
+
+class TransportTest : public ApiFixture {
+protected:
+  ApiReply post(bool sendCookie, std::optional<QString> customizedCookie = std::nullopt) {
+    return awaitTask(repository.authenticationApi().postData(StatusCommand, sendCookie, customizedCookie));
+  }
+  // The exception's text form, or nullopt when the reply was accepted.
+  std::optional<QString> postForFailure() {
+    try {
+      post(true);
+      return std::nullopt;
+    } catch (const ApiException& error) {
+      return error.toString();
+    }
+  }
+  void storeCredentials(const char* recordJson) {
+    store.values.insert("credentials", QString::fromLatin1(QByteArray(recordJson).toBase64()));
+  }
+};
+
+QString expectedProjectHeader(const QDateTime& utc) {
+  const int n = utc.date().year() + utc.date().month() + utc.date().day() + utc.time().hour() + utc.time().minute();
+  const QByteArray md5Hex =
+      QCryptographicHash::hash(QByteArray(VELORAPAY_APP_PREFIX) + QByteArray::number(n), QCryptographicHash::Md5)
+          .toHex();
+  return QString::fromLatin1(md5Hex.toBase64());
+}
+
+TEST_F(TransportTest, PostsCompactBodyWithTheCommandHeaders) {
+  const auto body = nlohmann::ordered_json::parse(R"({"z":{"b":"é ü","a":[1,2.5,null],"responseFormat":"json"}})");
+  awaitTask(repository.authenticationApi().postData(body, false));
+  const RecordedRequest& request = lastRequest();
+  EXPECT_EQ(request.requestLine, "POST / HTTP/1.1");
+  EXPECT_EQ(request.body, QByteArray(R"({"z":{"b":"é ü","a":[1,2.5,null],"responseFormat":"json"}})"));
+  EXPECT_EQ(request.header("Accept"), QByteArray("application/json"));
+  EXPECT_EQ(request.header("Content-Type"), QByteArray("application/json"));
+  EXPECT_EQ(request.header("Access-Control-Allow-Headers"), QByteArray("Access-Control-Allow-Origin"));
+  EXPECT_EQ(request.header("project"), expectedProjectHeader(Utils::now()).toLatin1());
+  EXPECT_EQ(request.header("Cookie"), std::nullopt);
+}
+
+TEST_F(TransportTest, ProjectHeaderIsComputedForEachRequest) {
+  post(true);
+  const auto first = lastRequest().header("project");
+  Utils::setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 21), Qt::UTC); });
+  post(true);
+  EXPECT_NE(lastRequest().header("project"), first);
+  EXPECT_EQ(lastRequest().header("project"), expectedProjectHeader(Utils::now()).toLatin1());
+  // The prefix "VLPdesk01" at 2024-03-05 10:20 UTC, worked out by hand.
+  if (QByteArray(VELORAPAY_APP_PREFIX) == "VLPdesk01") {
+    EXPECT_EQ(first, QByteArray("MTUxZGI1ZWM0YjYyMTUwMjU4MzNhMGFkZWY5ZTc0ZTQ="));
+  }
+}
+
+struct CookieHeaderCase {
+  const char* name;
+  bool sendCookie;
+  std::optional<QString> customizedCookie;
+  std::optional<QString> stored;
+  std::optional<QByteArray> header;
+  int cookieReads;
+};
+
+class CookieHeaderTest : public TransportTest, public ::testing::WithParamInterface<CookieHeaderCase> {};
+
+TEST_P(CookieHeaderTest, BuildsTheHeaderAndRereadsShortValues) {
+  const CookieHeaderCase& c = GetParam();
+  if (c.stored)
+    store.values.insert("cookie", *c.stored);
+  post(c.sendCookie, c.customizedCookie);
+  EXPECT_EQ(lastRequest().header("Cookie"), c.header);
+  EXPECT_EQ(store.reads.value("cookie"), c.cookieReads);
+}
+
+const QString LongCookie = QStringLiteral("s3ss10n-0123456789abcdef");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cookies, CookieHeaderTest,
+    ::testing::Values(CookieHeaderCase{"nothing_stored", true, {}, {}, "VLPCOOKIE=null", 2},
+                      CookieHeaderCase{"empty_stored", true, {}, QString(), "VLPCOOKIE=", 2},
+                      CookieHeaderCase{"five_characters", true, {}, "abcde", "VLPCOOKIE=abcde", 2},
+                      CookieHeaderCase{"seven_characters", true, {}, "abcdefg", "VLPCOOKIE=abcdefg", 2},
+                      CookieHeaderCase{"eight_characters", true, {}, "abcdefgh", "VLPCOOKIE=abcdefgh", 1},
+                      CookieHeaderCase{"long", true, {}, LongCookie, "VLPCOOKIE=" + LongCookie.toLatin1(), 1},
+                      CookieHeaderCase{"create_user", true, "createUserCookie", "abc", "createUserCookie=abc", 1},
+                      CookieHeaderCase{"create_user_empty", true, "createUserCookie", QString(),
+                                       "createUserCookie=", 2},
+                      CookieHeaderCase{"without_cookie", false, {}, LongCookie, std::nullopt, 1},
+                      CookieHeaderCase{"without_cookie_nothing_stored", false, {}, {}, std::nullopt, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransportTest, ShortCookieIsRebuiltFromTheSecondRead) {
+  store.values.insert("cookie", "abc");
+  store.afterRead = [this](const QString& key) {
+    if (key == "cookie")
+      store.values.insert("cookie", LongCookie);
+  };
+  post(true);
+  EXPECT_EQ(lastRequest().header("Cookie"), "VLPCOOKIE=" + LongCookie.toLatin1());
+}
+
+TEST_F(TransportTest, CommandWithoutCookieCarriesNoneRightAfterOneThatDid) {
+  store.values.insert("cookie", LongCookie);
+  post(true);
+  ASSERT_TRUE(lastRequest().header("Cookie"));
+  post(false);
+  EXPECT_EQ(lastRequest().header("Cookie"), std::nullopt);
+}
+
+struct CookieStoreCase {
+  const char* name;
+  bool sendCookie;
+  int status;
+  QList<QByteArray> setCookies;
+  QString storedAfter;
+};
+
+class CookieStoreTest : public TransportTest, public ::testing::WithParamInterface<CookieStoreCase> {};
+
+TEST_P(CookieStoreTest, StoresTheLastCookieOfAnAcceptedReplyOnly) {
+  const CookieStoreCase& c = GetParam();
+  store.values.insert("cookie", "previous-cookie");
+  ScriptedReply reply = ScriptedReply::json(c.status, R"({"status":1})");
+  for (const QByteArray& cookie : c.setCookies)
+    reply.headers.append({"Set-Cookie", cookie});
+  server.answerAlways(reply);
+  try {
+    post(c.sendCookie);
+  } catch (const ApiException&) {
+  }
+  EXPECT_EQ(storedCookie(), c.storedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cookies, CookieStoreTest,
+    ::testing::Values(
+        CookieStoreCase{
+            "two_same_name", true, 200, {"VLPCOOKIE=first-value", "VLPCOOKIE=second-value"}, "second-value"},
+        CookieStoreCase{"two_names", true, 200, {"VLPCOOKIE=first-value", "OTHER=second-value"}, "second-value"},
+        CookieStoreCase{"one_on_201", true, 201, {"VLPCOOKIE=fresh-value; Path=/; HttpOnly"}, "fresh-value"},
+        CookieStoreCase{"none", true, 200, {}, "previous-cookie"},
+        CookieStoreCase{"failed_reply", true, 500, {"VLPCOOKIE=fresh-value"}, "previous-cookie"},
+        CookieStoreCase{"sent_without_cookie", false, 200, {"VLPCOOKIE=fresh-value"}, "previous-cookie"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A passcode record, so that the expired-session flow goes back to the unlock page.
+const char* PasscodeRecord = R"({"biometrics_type":"passcode","value":"123456","wallet_type":"centralized"})";
+
+struct StatusCase {
+  const char* name;
+  ScriptedReply reply;
+  std::optional<QString> failure; // the exception's text; nullopt: the reply is returned
+  bool expired;                   // the marker turns "timeout"
+  QList<Route::Name> stackAfter;  // from [Splash, Dashboard]
+};
+
+class StatusTest : public TransportTest, public ::testing::WithParamInterface<StatusCase> {};
+
+TEST_P(StatusTest, AcceptsFailsAndDetectsExpiredSessions) {
+  const StatusCase& c = GetParam();
+  storeCredentials(PasscodeRecord);
+  router.push(Route::dashboard());
+  server.answerAlways(c.reply);
+  EXPECT_EQ(postForFailure(), c.failure);
+  EXPECT_EQ(sessionMarker(), c.expired ? "timeout" : "active");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return stackNames() == c.stackAfter; }, 5000)) << c.name;
+}
+
+using N = Route::Name;
+const QList<N> Unchanged{N::SplashRoute, N::DashboardRoute};
+const QList<N> UnlockPushed{N::SplashRoute, N::DashboardRoute, N::UserValidationRoute};
+const QList<N> BackToSplash{N::SplashRoute, N::SplashRoute};
+
+ScriptedReply withStatus(int status, const QByteArray& body) {
+  return ScriptedReply::json(status, body);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, StatusTest,
+    ::testing::Values(
+        StatusCase{"ok", withStatus(200, R"({"status":1})"), {}, false, Unchanged},
+        StatusCase{"created", withStatus(201, R"({"status":1})"), {}, false, Unchanged},
+        StatusCase{"edge_299", withStatus(299, R"({"status":1})"), {}, false, Unchanged},
+        StatusCase{
+            "timeout_in_200", withStatus(200, R"({"status":0,"msg":"session timeout"})"), {}, true, UnlockPushed},
+        StatusCase{
+            "timeout_real_zero", withStatus(200, R"({"status":0.0,"msg":"session timeout"})"), {}, true, UnlockPushed},
+        StatusCase{
+            "timeout_text_zero", withStatus(200, R"({"status":"0","msg":"session timeout"})"), {}, false, Unchanged},
+        StatusCase{
+            "timeout_other_msg", withStatus(200, R"({"status":0,"msg":"session timeout!"})"), {}, false, Unchanged},
+        StatusCase{"timeout_in_201", withStatus(201, R"({"status":0,"msg":"session timeout"})"), {}, false, Unchanged},
+        StatusCase{"unauthorized", withStatus(401, R"({"status":0})"), "Error occured exc: 0", true, UnlockPushed},
+        StatusCase{"unauthorized_text",
+                   {401, {{"Content-Type", "text/plain"}}, "no", true},
+                   "Error occured exc: null",
+                   true,
+                   UnlockPushed},
+        StatusCase{"login_required", withStatus(400, R"({"status":0,"msg":"Login is required!"})"),
+                   "Error occured exc: 0", true, BackToSplash},
+        StatusCase{"login_required_status_1", withStatus(400, R"({"status":1,"msg":"Login is required!"})"),
+                   "Error occured exc: 1", false, Unchanged},
+        StatusCase{"session_timeout_400", withStatus(400, R"({"status":0.0,"msg":"your session timeout"})"),
+                   "Error occured exc: 0.0", true, BackToSplash},
+        StatusCase{"login_required_text_status", withStatus(400, R"({"status":"0","msg":"Login is required"})"), "0",
+                   false, Unchanged},
+        StatusCase{"redirect_login_required", withStatus(302, R"({"status":0,"msg":"Login is required"})"),
+                   "Error occured exc: 0", true, BackToSplash},
+        StatusCase{"redirect_not_followed",
+                   {301, {{"Location", "/elsewhere"}}, "", true},
+                   "Error occured exc: null",
+                   false,
+                   Unchanged},
+        StatusCase{"forbidden_login_required", withStatus(403, R"({"status":0,"msg":"Login is required"})"),
+                   "Error occured exc: 0", false, Unchanged},
+        StatusCase{"server_error", withStatus(500, R"({"status":0})"), "Error occured exc: 0", false, Unchanged},
+        StatusCase{"not_json_404",
+                   {404, {{"Content-Type", "text/html"}}, R"({"status":0})", true},
+                   "Error occured exc: null",
+                   false,
+                   Unchanged},
+        StatusCase{"object_without_status", withStatus(502, R"({"msg":"x"})"), "Error occured exc: null", false,
+                   Unchanged}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransportTest, ReplyBodyIsDecodedOnlyForJsonContentTypes) {
+  server.answerAlways({200, {{"Content-Type", "application/json; charset=utf-8"}}, R"({"status":1})", true});
+  EXPECT_EQ(post(true).body, nlohmann::ordered_json::parse(R"({"status":1})"));
+  server.answerAlways({200, {{"Content-Type", "text/plain"}}, R"({"status":1})", true});
+  EXPECT_EQ(post(true).body, nlohmann::ordered_json(R"({"status":1})"));
+  server.answerAlways({200, {{"Content-Type", "application/json"}}, "not json", true});
+  EXPECT_EQ(post(true).body, nlohmann::ordered_json("not json"));
+}
+
+struct FlowCase {
+  const char* name;
+  std::optional<QString> credentials; // the stored (Base64) text
+  QList<Route::Name> stackBefore;
+  QList<Route::Name> stackAfter;
+  QString handedToUnlock; // the view model's stored credentials afterwards
+};
+
+class ExpiredSessionFlowTest : public TransportTest, public ::testing::WithParamInterface<FlowCase> {};
+
+TEST_P(ExpiredSessionFlowTest, SendsTheUserWhereTheCredentialsAllow) {
+  const FlowCase& c = GetParam();
+  if (c.credentials)
+    store.values.insert("credentials", *c.credentials);
+  for (qsizetype i = 1; i < c.stackBefore.size(); ++i)
+    router.push(
+        {c.stackBefore[i], c.stackBefore[i] == N::UserValidationRoute ? Route::userValidation().args : std::nullopt});
+  server.answerAlways(withStatus(401, R"({"status":0})"));
+  EXPECT_TRUE(postForFailure());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        const auto vm = InstanceRegistry::lookup<UserValidationViewModel>();
+        return stackNames() == c.stackAfter && (vm ? vm->storedCredentials() : QString()) == c.handedToUnlock;
+      },
+      5000));
+  EXPECT_EQ(stackNames(), c.stackAfter);
+  if (router.currentRoute().name == N::UserValidationRoute) {
+    EXPECT_EQ(router.currentRoute(), Route::userValidation());
+  }
+}
+
+QString base64(const char* text) {
+  return QString::fromLatin1(QByteArray(text).toBase64());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flows, ExpiredSessionFlowTest,
+    ::testing::Values(FlowCase{"nothing_stored", {}, Unchanged, {N::SplashRoute, N::UserValidationRoute}, {}},
+                      FlowCase{"empty_text", QString(), Unchanged, {N::SplashRoute, N::UserValidationRoute}, {}},
+                      FlowCase{"malformed_base64", "%%%", Unchanged, {N::SplashRoute, N::UserValidationRoute}, {}},
+                      FlowCase{"passcode", base64(PasscodeRecord), Unchanged, UnlockPushed, PasscodeRecord},
+                      FlowCase{"unlock_already_on_top",
+                               base64(PasscodeRecord),
+                               {N::SplashRoute, N::UserValidationRoute},
+                               {N::SplashRoute, N::UserValidationRoute},
+                               PasscodeRecord},
+                      FlowCase{"value_zero",
+                               base64(R"({"biometrics_type":"passcode","value":"0"})"),
+                               Unchanged,
+                               {N::SplashRoute, N::AuthRoute},
+                               {}},
+                      FlowCase{"value_missing",
+                               base64(R"({"biometrics_type":"passcode"})"),
+                               Unchanged,
+                               {N::SplashRoute, N::AuthRoute},
+                               {}},
+                      FlowCase{"other_kind",
+                               base64(R"({"biometrics_type":"fingerprint","value":"123456"})"),
+                               Unchanged,
+                               {N::SplashRoute, N::AuthRoute},
+                               {}},
+                      FlowCase{"not_a_record", base64("hello"), Unchanged, {N::SplashRoute, N::AuthRoute}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TransportTest, ConcurrentExpiriesStackOneUnlockPage) {
+  storeCredentials(PasscodeRecord);
+  router.push(Route::dashboard());
+  server.answerAlways(withStatus(401, R"({"status":0})"));
+  auto& api = repository.customersApi();
+  auto first = [&]() -> QCoro::Task<int> {
+    try {
+      co_await api.postData(StatusCommand, true);
+    } catch (const ApiException&) {
+    }
+    co_return 1;
+  };
+  // Both requests are in flight before either reply arrives.
+  auto a = first();
+  auto b = first();
+  auto c = [&]() -> QCoro::Task<int> {
+    try {
+      co_await repository.authenticationApi().postData(StatusCommand, true);
+    } catch (const ApiException&) {
+    }
+    co_return 1;
+  }();
+  awaitTask(std::move(a));
+  awaitTask(std::move(b));
+  awaitTask(std::move(c));
+  // A store read finishes at once, so each flow has run to its end once it has read.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return store.reads.value("credentials") == 3; }, 5000));
+  EXPECT_EQ(stackNames(), UnlockPushed);
+  EXPECT_EQ(server.requests().size(), 3);
+}
+} // namespace
+
+namespace {
+class TlsTest : public TransportTest {
+protected:
+  static const ThrowAwayCertificate& serverCertificate() {
+    static const ThrowAwayCertificate certificate;
+    return certificate;
+  }
+  void SetUp() override {
+    TransportTest::SetUp();
+    ASSERT_TRUE(serverCertificate().isValid());
+    ASSERT_TRUE(tlsServer.start());
+  }
+  LoopbackServer tlsServer{serverCertificate().certificate(), serverCertificate().key()};
+};
+
+TEST_F(TlsTest, TrustedSelfSignedBackendIsReached) {
+  BackendConfig::setCurrent(
+      BackendConfig::fromValues(tlsServer.url().toString(), serverCertificate().certificatePath()));
+  EXPECT_EQ(post(true).statusCode, 200);
+  ASSERT_EQ(tlsServer.requests().size(), 1);
+  EXPECT_EQ(tlsServer.requests().first().body, QByteArray(R"({"status":{"responseFormat":"json"}})"));
+}
+
+TEST_F(TlsTest, CertificateNobodyTrustsFailsWithoutAReply) {
+  const ThrowAwayCertificate other;
+  ASSERT_TRUE(other.isValid());
+  for (const QString& trusted : {QString(), other.certificatePath()}) {
+    BackendConfig::setCurrent(BackendConfig::fromValues(tlsServer.url().toString(), trusted));
+    const auto failure = postForFailure();
+    ASSERT_TRUE(failure);
+    EXPECT_FALSE(failure->startsWith("Error occured exc:")) << failure->toStdString();
+  }
+  EXPECT_TRUE(tlsServer.requests().isEmpty());
+  EXPECT_EQ(sessionMarker(), "active");
+  EXPECT_EQ(router.depth(), 1);
+}
+} // namespace
