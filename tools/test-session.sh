@@ -9,5 +9,6 @@ export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$sc
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 eval "$(printf 'velorapay-tests' | gnome-keyring-daemon --unlock --components=secrets)"
-export GNOME_KEYRING_CONTROL QT_QPA_PLATFORM=offscreen
+# Tests of the real stores run only when they find this marker, never against the user's own.
+export GNOME_KEYRING_CONTROL QT_QPA_PLATFORM=offscreen VELORAPAY_TEST_SESSION=1
 ctest --test-dir "${VELORAPAY_BUILD_DIR:-build}" --output-on-failure --parallel 2 "$@"

@@ -103,7 +103,6 @@ TEST(KeychainSecureStoreUnreachable, KeepsValuesInMemoryOnlyAndSaysSoOnce) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(UnreachableChild, "1");
   environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + scratch.filePath("no-bus-here"));
-  environment.remove("GNOME_KEYRING_CONTROL");
   for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
     const QString path = scratch.filePath(QString::fromLatin1(folder));
     ASSERT_TRUE(QDir().mkpath(path));

@@ -4,8 +4,7 @@
 #include <QFile>
 
 bool insideTestSession() {
-  return qEnvironmentVariableIsSet("GNOME_KEYRING_CONTROL") && qEnvironmentVariableIsSet("XDG_CONFIG_HOME") &&
-         qEnvironmentVariableIsSet("XDG_DATA_HOME");
+  return qEnvironmentVariable("VELORAPAY_TEST_SESSION") == QLatin1String("1");
 }
 
 QStringList sessionFolders() {

@@ -31,6 +31,10 @@ struct ReadCase {
   const char* value;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CredentialsRecordReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(CredentialsRecordReading, ReadsTheTwoMembersItNeeds) {

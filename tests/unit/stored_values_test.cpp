@@ -1,6 +1,7 @@
 #include "platform/platform_services.h"
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
+#include "state/lang_cubit.h"
 #include "utilities/utils.h"
 
 #include <QCoroTimer>
@@ -164,4 +165,17 @@ TEST(PreferredLanguageLocales, AreTheLanguagesAndCountriesNamed) {
   const QLocale fallback = Utils::localeForCode(QStringLiteral("xx"));
   EXPECT_EQ(fallback.language(), QLocale::English);
   EXPECT_EQ(fallback.territory(), QLocale::UnitedStates);
+}
+
+TEST_F(StoredValues, ChangeLanguageShowsTheLanguageFirstThenWritesTheCode) {
+  LangCubit langCubit(QLocale(QLocale::English, QLocale::UnitedStates));
+  QStringList writtenWhenShown;
+  QObject::connect(&langCubit, &LangCubit::localeSelected, [&] { writtenWhenShown = preferences.log; });
+
+  const QLocale urdu(QLocale::Urdu, QLocale::Pakistan);
+  QCoro::waitFor(Utils::changeLanguage(QStringLiteral("ur_PK"), urdu, langCubit));
+  EXPECT_EQ(langCubit.locale(), urdu);
+  EXPECT_TRUE(writtenWhenShown.isEmpty());
+  EXPECT_EQ(preferences.log, QStringList({"preferred_language=ur_PK", "sync"}));
+  EXPECT_EQ(QCoro::waitFor(Utils::getSelectedLanguage()), urdu);
 }

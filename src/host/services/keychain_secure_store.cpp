@@ -65,6 +65,7 @@ void KeychainSecureStore::reportUnavailable(const QString& reason) {
   if (reportedUnavailable_)
     return;
   reportedUnavailable_ = true;
-  qCWarning(lcKeychain).noquote() << "The keychain is not available (" << reason
-                                  << "); secrets are kept in memory for this run only.";
+  qCWarning(lcKeychain).noquote()
+      << QStringLiteral("The keychain is not available (%1); secrets are kept in memory for this run only.")
+             .arg(reason);
 }
