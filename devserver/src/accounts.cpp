@@ -237,8 +237,8 @@ CommandReply Accounts::completeSignup(const std::optional<std::string>& signupCo
   const std::string hash = hashPassword(password);
   auto db = context_.database.connect();
   Transaction transaction(*db, Transaction::Kind::Write);
-  auto pending = db->prepare("DELETE FROM signups WHERE cookie_hash = ? RETURNING email");
-  if (!pending.bind(1, cookieHash).step())
+  db->prepare("DELETE FROM signups WHERE cookie_hash = ?").bind(1, cookieHash).run();
+  if (db->changes() == 0)
     return confirmAgain(); // a parallel request finished this sign-up first
   if (db->prepare("SELECT 1 FROM users WHERE email = ?").bind(1, email).step())
     return failureReply("This e-mail address is already registered");

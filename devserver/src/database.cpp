@@ -94,6 +94,13 @@ Connection::~Connection() {
   sqlite3_close(db_);
 }
 
+void Connection::finishStatements() {
+  for (sqlite3_stmt* statement = sqlite3_next_stmt(db_, nullptr); statement;
+       statement = sqlite3_next_stmt(db_, statement))
+    if (sqlite3_stmt_busy(statement))
+      sqlite3_reset(statement);
+}
+
 void Connection::exec(std::string_view sql) {
   char* error = nullptr;
   const std::string text(sql);
@@ -119,6 +126,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
+  connection_.finishStatements();
   connection_.exec("COMMIT");
   open_ = false;
 }

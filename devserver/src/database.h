@@ -56,6 +56,8 @@ public:
   Connection& operator=(const Connection&) = delete;
 
   void exec(std::string_view sql);
+  // Resets statements that stopped at a row, so that COMMIT does not find reads in progress.
+  void finishStatements();
   Statement prepare(std::string_view sql) { return Statement(db_, sql); }
   std::int64_t lastInsertId() const { return sqlite3_last_insert_rowid(db_); }
   int changes() const { return sqlite3_changes(db_); }

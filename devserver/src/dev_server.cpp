@@ -284,6 +284,10 @@ void DevServer::start() {
   const int threads = s.options.threads;
   s.http->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   s.http->set_payload_max_length(kMaxBody);
+  // A kept-alive connection holds a worker while it idles; the client opens one per command,
+  // so idle ones are let go soon.
+  s.http->set_keep_alive_timeout(2);
+  s.http->set_keep_alive_max_count(1000);
   s.http->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
     if (!res.body.empty())
       return httplib::Server::HandlerResponse::Unhandled;

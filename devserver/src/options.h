@@ -14,7 +14,7 @@ struct ServerOptions {
   int sessionIdleSeconds = 900;   // a session unused this long reports "session timeout"
   double demoBalanceUsd = 1000.0; // opening value, in dollars, of each currency of a new wallet
   bool fastHash = false;          // lightest password-hash limits: for tests only
-  int threads = 8;
+  int threads = 16;
 };
 
 // Parses the command line; throws std::invalid_argument with a usage line on bad input.
