@@ -3,6 +3,7 @@
 #include "platform/platform_services.h"
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
+#include "state/lang_cubit.h"
 
 #include <QCoroSignal>
 #include <QPointer>
@@ -170,6 +171,15 @@ QLocale Utils::localeForCode(const QString& stored) {
       return QLocale(entry.language, entry.territory);
   }
   return QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+QCoro::Task<void> Utils::changeLanguage(QString code, QLocale locale, LangCubit& langCubit) {
+  langCubit.onUpdateLanguage(locale);
+  if (Preferences* prefs = preferences()) {
+    prefs->setValue(LanguageKey, code);
+    prefs->sync();
+  }
+  co_return;
 }
 
 #include "utils_stored_values.moc"
