@@ -64,7 +64,10 @@ TEST_F(EscapeKeyFilterTest, PopupsStayOpenOnEscape) {
   std::unique_ptr<QObject> root(component.create());
   ASSERT_TRUE(root) << component.errorString().toStdString();
   auto* window = qobject_cast<QQuickWindow*>(root.get());
-  ASSERT_TRUE(window && QTest::qWaitForWindowExposed(window));
+  ASSERT_TRUE(window);
+  // Popups take Escape as a shortcut, and shortcuts act only in the active window.
+  window->requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   auto* popup = root->property("popup").value<QObject*>();
   QMetaObject::invokeMethod(popup, "open");
   ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }));

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Notify {
+struct NotifyCall {
   uint replacesId;
   QString summary;
   QString body;
@@ -18,7 +18,7 @@ class NotificationServer : public QObject {
   Q_OBJECT
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
-  QList<Notify> received;
+  QList<NotifyCall> received;
 
 public slots:
   uint Notify(const QString& /*appName*/, uint replacesId, const QString& /*icon*/, const QString& summary,

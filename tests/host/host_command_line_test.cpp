@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Run {
+struct ProgramRun {
   int exitCode = -1;
   QString out;
   QString err;
 };
 
 // Runs the built program as a user would, without any display.
-Run velorapay(const QStringList& arguments, const QString& platform = {}) {
+ProgramRun velorapay(const QStringList& arguments, const QString& platform = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
     environment.remove(variable);
@@ -26,26 +26,26 @@ Run velorapay(const QStringList& arguments, const QString& platform = {}) {
 }
 
 TEST(HostCommandLine, VersionAnswersWithoutADisplay) {
-  const Run run = velorapay({"--version"});
+  const ProgramRun run = velorapay({"--version"});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(run.out.trimmed(), "velorapay " VELORAPAY_VERSION);
 }
 
 TEST(HostCommandLine, HelpListsTheOptionsWithoutADisplay) {
-  const Run run = velorapay({"--help"});
+  const ProgramRun run = velorapay({"--help"});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   for (const char* option : {"--help", "--version", "--endpoint", "--trust-cert"})
     EXPECT_TRUE(run.out.contains(option)) << option;
 }
 
 TEST(HostCommandLine, RefusesAnUnknownOption) {
-  const Run run = velorapay({"--no-such-option", "--help"});
+  const ProgramRun run = velorapay({"--no-such-option", "--help"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.contains("no-such-option")) << run.err.toStdString();
 }
 
 TEST(HostCommandLine, RefusesAnEndpointThatIsNotHttps) {
-  const Run run = velorapay({"--endpoint", "http://backend.example.com/"}, "offscreen");
+  const ProgramRun run = velorapay({"--endpoint", "http://backend.example.com/"}, "offscreen");
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.err.contains("https")) << run.err.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "platform/platform_services.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -32,8 +33,9 @@ TEST(MainWindow, IsTitledAndSizedAndRegistersTheServices) {
   PlatformServices registry;
   MainWindow window(registry);
   EXPECT_EQ(window.title(), "Velorapay");
-  EXPECT_EQ(window.minimumSize(), MainWindow::MinimumSize);
-  EXPECT_GE(window.width(), MainWindow::MinimumSize.width());
+  const QSize available = window.screen()->availableSize();
+  EXPECT_EQ(window.size(), MainWindow::initialSize(available));
+  EXPECT_EQ(window.minimumSize(), MainWindow::MinimumSize.boundedTo(available));
   EXPECT_EQ(window.resizeMode(), QQuickView::SizeRootObjectToView);
   EXPECT_FALSE(window.isVisible()); // shown by the application once its page is ready
   EXPECT_EQ(registry.roles().size(), 14);
