@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include "core/screen_scale.h"
+#include "core/themes/inter_typeface.h"
 #include "lang/translation_scope.h"
 #include "my_app.h"
 #include "platform/connectivity.h"
@@ -33,6 +35,8 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
   [[maybe_unused]] const auto cookieRead = Utils::getCookie();
   [[maybe_unused]] const auto credentialsRead = Utils::getCredentials();
 
+  InterTypeface::installAsDefault();
+  ScreenScale::instance().trackWindow(view);
   TranslationScope::instance().setLocale(locale);
   auto* app = new MyApp(services.get<Connectivity>(PlatformServices::Connectivity), &view);
   view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});
