@@ -29,6 +29,7 @@ std::unique_ptr<httplib::Client> connect(const DevServer& server) {
   client->set_ca_cert_path(server.certificatePath().c_str());
   client->enable_server_certificate_verification(true);
   client->set_keep_alive(true);
+  client->set_tcp_nodelay(true);
   return client;
 }
 

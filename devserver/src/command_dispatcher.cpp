@@ -48,6 +48,16 @@ std::map<std::string, std::string> parseCookies(const std::string& header) {
   return cookies;
 }
 
+const std::string& CommandDispatcher::marketList() {
+  std::call_once(marketListOnce_, [this] {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const MarketCoin& coin : context_.market.coins())
+      list.push_back(context_.market.marketRow(coin, context_.baseUrl));
+    marketList_ = nlohmann::ordered_json{{"status", 1}, {"list", list}}.dump();
+  });
+  return marketList_;
+}
+
 CommandReply CommandDispatcher::handle(const std::string& body, const std::map<std::string, std::string>& cookies) {
   const nlohmann::json envelope = nlohmann::json::parse(body, nullptr, false);
   if (envelope.is_discarded())
@@ -87,12 +97,8 @@ CommandReply CommandDispatcher::dispatch(const std::string& command, const nlohm
       return accounts_.completeSignup(cookieOf(cookies, "createUserCookie"), fieldText(fields, "password"));
     return accounts_.requestSignupCode(fieldText(fields, "email_address"));
   }
-  if (command == "listCoins") {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const MarketCoin& coin : context_.market.coins())
-      list.push_back(context_.market.marketRow(coin, context_.baseUrl));
-    return {200, {{"status", 1}, {"list", list}}, {}};
-  }
+  if (command == "listCoins")
+    return CommandReply::serialized(200, marketList());
   if (command == "getCoin") {
     const MarketCoin* coin = context_.market.find(textParameter(arguments, "coin"));
     if (!coin)

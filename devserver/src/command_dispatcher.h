@@ -6,6 +6,7 @@
 #include "wallet.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 
 // Turns one posted body into one reply: reads the envelope {"<command>": {...}}, checks the
@@ -27,7 +28,12 @@ private:
   CommandReply dispatch(const std::string& command, const nlohmann::json& arguments,
                         const std::map<std::string, std::string>& cookies);
 
+  // The market list never changes during a run; it is written out once.
+  const std::string& marketList();
+
   BackendContext& context_;
+  std::once_flag marketListOnce_;
+  std::string marketList_;
   Accounts& accounts_;
   Wallet& wallet_;
 };

@@ -153,7 +153,12 @@ void DevServer::State::routeCommands() {
     const CommandReply reply = dispatcher->handle(req.body, parseCookies(req.get_header_value("Cookie")));
     for (const std::string& cookie : reply.setCookies)
       res.set_header("Set-Cookie", cookie);
-    sendJson(res, reply.httpStatus, reply.body);
+    if (!reply.serializedBody.empty()) {
+      res.status = reply.httpStatus;
+      res.set_content(reply.serializedBody, kJson);
+    } else {
+      sendJson(res, reply.httpStatus, reply.body);
+    }
   });
 }
 
@@ -288,6 +293,7 @@ void DevServer::start() {
   // so idle ones are let go soon.
   s.http->set_keep_alive_timeout(2);
   s.http->set_keep_alive_max_count(1000);
+  s.http->set_tcp_nodelay(true); // replies are written in pieces; do not wait for delayed ACKs
   s.http->set_error_handler(httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& res) {
     if (!res.body.empty())
       return httplib::Server::HandlerResponse::Unhandled;

@@ -87,6 +87,7 @@ public:
     client->set_ca_cert_path(server_->certificatePath().c_str());
     client->enable_server_certificate_verification(true);
     client->set_read_timeout(30, 0);
+    client->set_tcp_nodelay(true);
     return client;
   }
 
