@@ -19,8 +19,9 @@ TEST_P(LogoutMarkerTest, NotesAnAlreadyEndedSession) {
   const MainAppResponse reply = awaitTask(repository.customersApi().logout());
   EXPECT_EQ(sessionMarker(), c.markerAfter);
   EXPECT_EQ(router.depth(), 1);
-  if (c.reply.status != 200)
+  if (c.reply.status != 200) {
     EXPECT_EQ(reply, mainFailure(QStringLiteral("Error occured logout")));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

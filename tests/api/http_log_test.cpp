@@ -58,7 +58,8 @@ TEST_F(HttpLogTest, NoSecretReachesTheLog) {
     server.answerAlways(reply);
     runEveryOperation();
   }
-  QTest::qWaitFor([&] { return router.currentRoute().name == Route::Name::UserValidationRoute; }, 5000);
+  // The expired-session flows have read the credentials record by now.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return router.currentRoute().name == Route::Name::UserValidationRoute; }, 5000));
 
   ASSERT_FALSE(captured().filter(QStringLiteral("velorapay.http")).isEmpty()) << "nothing was logged";
   EXPECT_FALSE(captured().filter(QStringLiteral("staticLoginUser")).isEmpty());
