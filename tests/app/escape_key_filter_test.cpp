@@ -58,14 +58,14 @@ TEST_F(EscapeKeyFilterTest, PopupsStayOpenOnEscape) {
     Window {
       width: 400; height: 300; visible: true
       property alias popup: popup
-      Popup { id: popup; width: 100; height: 100; closePolicy: Popup.CloseOnEscape }
+      Popup { id: popup; width: 100; height: 100; focus: true; closePolicy: Popup.CloseOnEscape }
     })",
                     QUrl());
   std::unique_ptr<QObject> root(component.create());
   ASSERT_TRUE(root) << component.errorString().toStdString();
   auto* window = qobject_cast<QQuickWindow*>(root.get());
   ASSERT_TRUE(window);
-  // Popups take Escape as a shortcut, and shortcuts act only in the active window.
+  // A popup closes on Escape only while it has the active focus in the active window.
   window->requestActivate();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   auto* popup = root->property("popup").value<QObject*>();
