@@ -141,6 +141,10 @@ struct LanguageCase {
   const char* locale;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << (c.stored ? '"' + std::string(c.stored) + '"' : std::string("nothing")) << " -> " << c.locale;
+}
+
 class PreferredLanguage : public StoredValues, public ::testing::WithParamInterface<LanguageCase> {};
 
 TEST_P(PreferredLanguage, MapsTheStoredCodeExactly) {
