@@ -1,0 +1,14 @@
+import QtQuick
+import Velorapay
+
+// An outlined button on dark backgrounds: the full window width and 50 high unless given,
+// white border and label unless given, "Buy" unless another label is given.
+ButtonFrame {
+    id: root
+
+    metrics: ButtonMetricsTable.outline()
+    text: I18n.t("Buy")
+    borderColor: MyColors.white
+    labelColor: MyColors.white
+    labelStyle: AppStyles.paragraph01SemiBold.withColor(root.labelColor)
+}

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Velorapay
+
+// A single-line field without a label. The caller owns the text (`text`) and hears edits
+// through textEdited(); `hint` is shown while the field is empty. The text is right-aligned
+// exactly when the locale is Arabic (ar_AE) or Urdu (ur_PK).
+TextField {
+    id: root
+
+    property string hint
+    property color fillColor: MyColors.white
+    property color hintColor: MyColors.neutralGrey400
+    property bool filled: false
+    property bool obscureText: false
+    property real cornerRadius: Scale.r(42)
+    property real minimumHeight: Scale.h(36)
+    property Component prefix
+    property Component suffix
+
+    readonly property real sideSpacing: Scale.w(12)
+
+    placeholderText: hint
+    placeholderTextColor: hintColor
+    echoMode: obscureText ? TextInput.Password : TextInput.Normal
+    font: AppStyles.paragraph03.font
+    color: AppStyles.paragraph03.color
+    verticalAlignment: TextInput.AlignVCenter
+    horizontalAlignment: FieldAlignment.horizontal(I18n.isRightToLeft, LayoutMirroring.enabled)
+    selectByMouse: true
+
+    implicitHeight: Math.max(minimumHeight, contentHeight + topPadding + bottomPadding)
+    topPadding: Scale.h(15)
+    bottomPadding: Scale.h(15)
+    leftPadding: sideSpacing + (mirrored ? suffixSlot.width : prefixSlot.width)
+    rightPadding: sideSpacing + (mirrored ? prefixSlot.width : suffixSlot.width)
+
+    Accessible.role: Accessible.EditableText
+    Accessible.name: hint
+
+    background: Rectangle {
+        radius: root.cornerRadius
+        color: root.filled ? root.fillColor : "transparent"
+        border.color: MyColors.neutralGrey500
+        border.width: 1
+    }
+
+    Loader {
+        id: prefixSlot
+        sourceComponent: root.prefix
+        anchors.left: parent.left
+        anchors.leftMargin: root.sideSpacing
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    Loader {
+        id: suffixSlot
+        sourceComponent: root.suffix
+        anchors.right: parent.right
+        anchors.rightMargin: root.sideSpacing
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    TapOutsideClearsFocus {
+        field: root
+    }
+}

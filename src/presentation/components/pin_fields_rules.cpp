@@ -1,0 +1,55 @@
+#include "presentation/components/pin_fields_rules.h"
+
+#include "core/constants/my_colors.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace {
+
+constexpr qsizetype offeredLength = 6;
+
+QString stateName(PinBoxLook::State state) {
+  switch (state) {
+  case PinBoxLook::State::Filled:
+    return QStringLiteral("filled");
+  case PinBoxLook::State::Awaiting:
+    return QStringLiteral("awaiting");
+  case PinBoxLook::State::Empty:
+    break;
+  }
+  return QStringLiteral("empty");
+}
+
+} // namespace
+
+PinBoxLook pinBoxLook(int index, int enteredLength, int length, bool hasError) {
+  const QColor digit(hasError ? MyColors::errorRed600 : MyColors::neutralGrey900);
+  if (index < enteredLength)
+    return {PinBoxLook::State::Filled, QColor(hasError ? MyColors::errorRed300 : MyColors::neutralGrey400),
+            QColor(MyColors::white), digit};
+  if (index == enteredLength && enteredLength < length)
+    return {PinBoxLook::State::Awaiting, QColor(MyColors::neutralGrey700), QColor(Qt::transparent), digit};
+  return {PinBoxLook::State::Empty, QColor(MyColors::neutralGrey400), QColor(Qt::transparent), digit};
+}
+
+QString pasteOffer(const QString& pasted) {
+  return pasted.left(offeredLength);
+}
+
+QString pasteConfirmationBody(const QString& lead, const QString& code, const QString& trail) {
+  return lead.toHtmlEscaped() + QStringLiteral("<b>") + code.toHtmlEscaped() + QStringLiteral("</b>") +
+         trail.toHtmlEscaped();
+}
+
+QVariantMap PinFieldsRules::box(int index, int enteredLength, int length, bool hasError) const {
+  const PinBoxLook look = pinBoxLook(index, enteredLength, length, hasError);
+  return {{QStringLiteral("state"), stateName(look.state)},
+          {QStringLiteral("border"), look.border},
+          {QStringLiteral("background"), look.background},
+          {QStringLiteral("digit"), look.digit}};
+}
+
+QString PinFieldsRules::clipboardOffer() const {
+  return pasteOffer(QGuiApplication::clipboard()->text());
+}
