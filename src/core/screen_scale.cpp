@@ -32,15 +32,15 @@ QJSValue unit(QJSEngine& engine, QObject* scale, const char* body) {
 }
 } // namespace
 
-Scale::Scale(QJSEngine& engine) : QObject(&engine) {
+Scaled::Scaled(QJSEngine& engine) : QObject(&engine) {
   w_ = unit(engine, this, "n * scale.widthFactor");
   h_ = unit(engine, this, "n * scale.heightFactor");
   r_ = unit(engine, this, "n * scale.radiusFactor");
   sp_ = unit(engine, this, "n * scale.widthFactor");
   sw_ = unit(engine, this, "n * scale.width");
-  connect(&ScreenScale::instance(), &ScreenScale::sizeChanged, this, &Scale::sizeChanged);
+  connect(&ScreenScale::instance(), &ScreenScale::sizeChanged, this, &Scaled::sizeChanged);
 }
 
-Scale* Scale::create(QQmlEngine*, QJSEngine* jsEngine) {
-  return new Scale(*jsEngine);
+Scaled* Scaled::create(QQmlEngine*, QJSEngine* jsEngine) {
+  return new Scaled(*jsEngine);
 }

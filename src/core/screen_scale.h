@@ -43,10 +43,11 @@ private:
   QSizeF size_{designWidth, designHeight};
 };
 
-// The scaled units as views use them: `width: Scale.w(134)`, `font.pixelSize: Scale.sp(48)`.
+// The scaled units as views use them: `width: Scaled.w(134)`, `font.pixelSize: Scaled.sp(48)`.
 // The units are properties holding functions, so a binding that calls one is evaluated
-// again whenever the window is resized.
-class Scale : public QObject {
+// again whenever the window is resized. (Not "Scale": QtQuick's Scale transform would take
+// that name in every file that imports QtQuick.)
+class Scaled : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
@@ -63,8 +64,8 @@ class Scale : public QObject {
 
 public:
   // Owned by the engine it serves.
-  explicit Scale(QJSEngine& engine);
-  static Scale* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+  explicit Scaled(QJSEngine& engine);
+  static Scaled* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
 
   double width() const { return ScreenScale::instance().size().width(); }
   double height() const { return ScreenScale::instance().size().height(); }

@@ -16,6 +16,7 @@
 class ControlFixture : public testing::Test {
 protected:
   void SetUp() override {
+    engine.addImportPath(QStringLiteral("qrc:/")); // where the module's qmldir is embedded
     TranslationScope::instance().setLocale(QLocale("en_US"));
     resize({1920, 1336});
     window.show();
@@ -44,9 +45,25 @@ protected:
     ScreenScale::instance().setSize(size);
   }
 
-  // The descendant of the control with this object name.
-  template <typename T = QQuickItem> T* part(const QString& objectName) const {
-    return control ? control->findChild<T*>(objectName) : nullptr;
+  // Types `text` into the window's focused item, one key at a time.
+  void type(const QString& text) {
+    for (QChar character : text)
+      QTest::keyClick(&window, character.toLatin1());
+  }
+
+  // The item with this object name in the visual tree under `from` (the control by default);
+  // items that a Repeater made are found there, not among QObject children.
+  QQuickItem* part(const QString& objectName, QQuickItem* from = nullptr) const {
+    QQuickItem* root = from ? from : control.get();
+    if (!root)
+      return nullptr;
+    for (QQuickItem* child : root->childItems()) {
+      if (child->objectName() == objectName)
+        return child;
+      if (QQuickItem* found = part(objectName, child))
+        return found;
+    }
+    return nullptr;
   }
 
   QQmlEngine engine;

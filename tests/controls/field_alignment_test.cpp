@@ -56,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldAlignmentInLocale,
 TEST(FieldAlignmentInLocale, FollowsALocaleChangeAtOnce) {
   TranslationScope::instance().setLocale(QLocale("en_US"));
   QQmlEngine engine;
+  engine.addImportPath(QStringLiteral("qrc:/"));
   QQmlComponent component(&engine);
   component.setData("import Velorapay\nPrimaryInputField { text: 'abc' }", QUrl());
   std::unique_ptr<QObject> field(component.create());
@@ -100,7 +101,7 @@ TEST_F(LabeledField, MaximumLengthStopsTypingAndCountsTheCharacters) {
   ASSERT_TRUE(field);
   auto* input = field->property("field").value<QQuickItem*>();
   input->forceActiveFocus();
-  QTest::keyClicks(&window, "abcdef");
+  type("abcdef");
   EXPECT_EQ(field->property("text").toString(), "abc");
 }
 

@@ -18,12 +18,12 @@ protected:
 
   QQuickItem* frame(int index) const {
     QQuickItem* box = part(QStringLiteral("pinBox%1").arg(index));
-    return box ? box->findChild<QQuickItem*>("pinBoxFrame") : nullptr;
+    return box ? part("pinBoxFrame", box) : nullptr;
   }
   QColor border(int index) const {
     return frame(index)->property("border").value<QObject*>()->property("color").value<QColor>();
   }
-  QQuickItem* digit(int index) const { return frame(index)->findChild<QQuickItem*>("pinDigit"); }
+  QQuickItem* digit(int index) const { return part("pinDigit", frame(index)); }
   QStringList list(const char* name) const { return control->property(name).toStringList(); }
 
   void tap() { QTest::mouseClick(&window, Qt::LeftButton, {}, control->mapToScene({40, 30}).toPoint()); }
@@ -62,12 +62,12 @@ TEST_F(PinFieldsTest, TypingReportsEachChangeAndTheFullCodeOnceAndANewDigitFades
   ASSERT_TRUE(placePin());
   tap();
   EXPECT_EQ(control->property("taps").toInt(), 1);
-  QTest::keyClicks(&window, "12345");
+  type("12345");
   EXPECT_EQ(list("edits"), QStringList({"1", "12", "123", "1234", "12345"}));
   EXPECT_TRUE(list("completions").isEmpty());
   EXPECT_LT(digit(4)->opacity(), 1.0) << "the new digit is still fading in";
   QTRY_COMPARE(digit(4)->opacity(), 1.0);
-  QTest::keyClicks(&window, "67");
+  type("67");
   EXPECT_EQ(control->property("text").toString(), "123456");
   EXPECT_EQ(list("completions"), QStringList({"123456"}));
 }

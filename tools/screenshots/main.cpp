@@ -42,6 +42,7 @@ bool render(const QString& page, const Shot& shot, const QDir& output, QTextStre
   TranslationScope::instance().setLocale(QLocale(shot.locale));
   QQuickView view;
   view.setResizeMode(QQuickView::SizeRootObjectToView);
+  view.engine()->addImportPath(QStringLiteral("qrc:/")); // where the module's qmldir is embedded
   view.resize(shot.size);
   ScreenScale::instance().trackWindow(view);
   view.setSource(QUrl(QStringLiteral("qrc:/Velorapay/") + page));

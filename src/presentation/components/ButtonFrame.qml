@@ -16,7 +16,7 @@ Button {
 
     // A design length of the metrics in logical pixels at the window's current size.
     function px(length) {
-        return length.unit === "px" ? length.value : Scale[length.unit](length.value);
+        return length.unit === "px" ? length.value : Scaled[length.unit](length.value);
     }
 
     implicitWidth: px(metrics.width)

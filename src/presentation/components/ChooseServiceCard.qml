@@ -10,7 +10,7 @@ AbstractButton {
     property string title
     property string description
 
-    implicitWidth: I18n.locale === "ar_AE" ? Scale.sw(1) : implicitContentWidth + leftPadding + rightPadding
+    implicitWidth: I18n.locale === "ar_AE" ? Scaled.sw(1) : implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     leftPadding: 16
     topPadding: 16
@@ -45,7 +45,7 @@ AbstractButton {
 
     contentItem: Item {
         implicitWidth: Math.max(titleText.implicitWidth, descriptionText.implicitWidth)
-        implicitHeight: titleText.height + Scale.h(8) + descriptionText.height
+        implicitHeight: titleText.height + Scaled.h(8) + descriptionText.height
 
         DefaultText {
             id: titleText
@@ -56,7 +56,7 @@ AbstractButton {
         }
         DefaultText {
             id: descriptionText
-            y: titleText.height + Scale.h(8)
+            y: titleText.height + Scaled.h(8)
             width: parent.width
             content: root.description
             style: AppStyles.paragraph02.withColor(MyColors.neutralGrey700)

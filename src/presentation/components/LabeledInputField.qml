@@ -62,7 +62,7 @@ Item {
 
         Item {
             width: 1
-            height: Scale.h(5)
+            height: Scaled.h(5)
             visible: root.label !== ""
         }
 
@@ -83,8 +83,8 @@ Item {
             selectByMouse: true
             topPadding: 18
             bottomPadding: 18
-            leftPadding: 12 + (mirrored ? endSlot.width : prefixSlot.width)
-            rightPadding: 12 + (mirrored ? prefixSlot.width : endSlot.width)
+            leftPadding: 12 + (LayoutMirroring.enabled ? endSlot.width : prefixSlot.width)
+            rightPadding: 12 + (LayoutMirroring.enabled ? prefixSlot.width : endSlot.width)
 
             Accessible.role: Accessible.EditableText
             Accessible.name: root.label !== "" ? root.label : root.hint

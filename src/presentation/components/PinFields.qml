@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Velorapay
 
 // The boxed one-time-code field: `length` boxes of 72 × 65, the characters shown as typed.
@@ -125,15 +126,12 @@ Item {
         property string offer
 
         objectName: "pasteDialog"
-        parent: Overlay.overlay
+        parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
         closePolicy: Popup.NoAutoClose
         title: I18n.t("Paste Code")
         padding: 24
-
-        Accessible.role: Accessible.Dialog
-        Accessible.name: title
 
         background: Rectangle {
             color: MyColors.white

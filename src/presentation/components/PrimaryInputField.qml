@@ -13,12 +13,12 @@ TextField {
     property color hintColor: MyColors.neutralGrey400
     property bool filled: false
     property bool obscureText: false
-    property real cornerRadius: Scale.r(42)
-    property real minimumHeight: Scale.h(36)
+    property real cornerRadius: Scaled.r(42)
+    property real minimumHeight: Scaled.h(36)
     property Component prefix
     property Component suffix
 
-    readonly property real sideSpacing: Scale.w(12)
+    readonly property real sideSpacing: Scaled.w(12)
 
     placeholderText: hint
     placeholderTextColor: hintColor
@@ -30,10 +30,10 @@ TextField {
     selectByMouse: true
 
     implicitHeight: Math.max(minimumHeight, contentHeight + topPadding + bottomPadding)
-    topPadding: Scale.h(15)
-    bottomPadding: Scale.h(15)
-    leftPadding: sideSpacing + (mirrored ? suffixSlot.width : prefixSlot.width)
-    rightPadding: sideSpacing + (mirrored ? prefixSlot.width : suffixSlot.width)
+    topPadding: Scaled.h(15)
+    bottomPadding: Scaled.h(15)
+    leftPadding: sideSpacing + (LayoutMirroring.enabled ? suffixSlot.width : prefixSlot.width)
+    rightPadding: sideSpacing + (LayoutMirroring.enabled ? prefixSlot.width : suffixSlot.width)
 
     Accessible.role: Accessible.EditableText
     Accessible.name: hint

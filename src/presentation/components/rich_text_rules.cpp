@@ -22,10 +22,13 @@ QString span(const RichTextRun& run) {
   return QStringLiteral("<span style=\"%1\">%2</span>").arg(css(run), run.text.toHtmlEscaped());
 }
 
-// The styled run sits inside the link: the run's own style, not a link's underline and
-// colour, is what shows.
+// Inside the link a first span takes away the link's underline (a decoration adds to what
+// it inherits), then the run's own style shows.
 QString link(const RichTextRun& run, int pieceNumber) {
-  return QStringLiteral("<a href=\"%1%2\">%3</a>").arg(linkPrefix).arg(pieceNumber).arg(span(run));
+  return QStringLiteral("<a href=\"%1%2\"><span style=\"text-decoration:none\">%3</span></a>")
+      .arg(linkPrefix)
+      .arg(pieceNumber)
+      .arg(span(run));
 }
 
 RichTextRun runOf(const QVariantMap& map) {

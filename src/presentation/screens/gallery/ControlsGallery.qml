@@ -27,7 +27,7 @@ Rectangle {
             x: PaddingConstants.pageHorizonalPadding
             y: PaddingConstants.pageHorizonalPadding
             width: root.width - 2 * PaddingConstants.pageHorizonalPadding
-            spacing: Scale.h(20)
+            spacing: Scaled.h(20)
 
             DefaultText {
                 content: I18n.t("Dashboard")
@@ -38,7 +38,7 @@ Rectangle {
                 content: "PrimaryButton · small / medium / large / errorRed500"
             }
             Row {
-                spacing: Scale.w(16)
+                spacing: Scaled.w(16)
                 PrimaryButton {
                     size: ButtonSize.Small
                     text: I18n.t("send")
@@ -63,7 +63,7 @@ Rectangle {
                 content: "SecondaryButton · small / medium / large"
             }
             Row {
-                spacing: Scale.w(16)
+                spacing: Scaled.w(16)
                 SecondaryButton {
                     size: ButtonSize.Small
                     text: I18n.t("Cancel")
@@ -83,14 +83,14 @@ Rectangle {
             }
             Rectangle {
                 width: page.width
-                height: outline.height + Scale.h(32)
+                height: outline.height + Scaled.h(32)
                 radius: 16
                 color: MyColors.alternativeViolet600
 
                 OutlineButton {
                     id: outline
                     anchors.centerIn: parent
-                    width: parent.width - Scale.w(64)
+                    width: parent.width - Scaled.w(64)
                 }
             }
 
@@ -98,18 +98,18 @@ Rectangle {
                 content: "PrimaryInputField · empty / filled / obscured"
             }
             Row {
-                spacing: Scale.w(16)
+                spacing: Scaled.w(16)
                 PrimaryInputField {
-                    width: Scale.w(420)
+                    width: Scaled.w(420)
                     hint: I18n.t("Search")
                 }
                 PrimaryInputField {
-                    width: Scale.w(420)
+                    width: Scaled.w(420)
                     filled: true
                     text: "bitcoin"
                 }
                 PrimaryInputField {
-                    width: Scale.w(420)
+                    width: Scaled.w(420)
                     obscureText: true
                     text: "secret"
                 }
@@ -119,14 +119,14 @@ Rectangle {
                 content: "LabeledInputField · plain / error / counter"
             }
             Row {
-                spacing: Scale.w(16)
+                spacing: Scaled.w(16)
                 LabeledInputField {
-                    width: Scale.w(420)
+                    width: Scaled.w(420)
                     label: I18n.t("Email")
                     hint: "name@example.com"
                 }
                 LabeledInputField {
-                    width: Scale.w(420)
+                    width: Scaled.w(420)
                     label: I18n.t("Password")
                     text: "short"
                     obscureText: true
@@ -134,7 +134,7 @@ Rectangle {
                     errorBorderColor: MyColors.errorRed500
                 }
                 LabeledInputField {
-                    width: Scale.w(420)
+                    width: Scaled.w(420)
                     label: I18n.t("Username")
                     text: "velora"
                     maximumLength: 20
@@ -146,7 +146,7 @@ Rectangle {
                 content: "PinFields · typing / has error / full"
             }
             Row {
-                spacing: Scale.w(40)
+                spacing: Scaled.w(40)
                 PinFields {
                     text: "12"
                 }
@@ -163,7 +163,7 @@ Rectangle {
                 content: "DefaultText · capitalise on / off"
             }
             Row {
-                spacing: Scale.w(40)
+                spacing: Scaled.w(40)
                 DefaultText {
                     content: "first letter up, Rest As Given"
                     style: AppStyles.paragraph02
@@ -199,7 +199,7 @@ Rectangle {
                 content: "ChooseServiceCard"
             }
             Row {
-                spacing: Scale.w(16)
+                spacing: Scaled.w(16)
                 ChooseServiceCard {
                     title: I18n.t("sign in")
                     description: I18n.t("Already have an account?")
