@@ -1,15 +1,22 @@
 #include "my_app.h"
 
 #include "connectivity_monitor.h"
+#include "data/repositories/repository.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcApp, "velorapay.app")
 
+namespace {
+MyApp* current = nullptr;
+}
+
 // A desktop window has no orientation to lock: the portrait preference of handheld
 // devices has no counterpart here.
-MyApp::MyApp(Connectivity* connectivity, QObject* parent) : QObject(parent) {
+MyApp::MyApp(Connectivity* connectivity, std::unique_ptr<Repository> repository, QObject* parent)
+    : QObject(parent), repository_(std::move(repository)) {
+  current = this;
   Navigator::setInstance(&router_);
   QCoreApplication::instance()->installEventFilter(&escapeKeyFilter_);
   if (connectivity)
@@ -18,4 +25,13 @@ MyApp::MyApp(Connectivity* connectivity, QObject* parent) : QObject(parent) {
     qCWarning(lcApp) << "no connectivity service; the no-internet page will not open by itself";
 }
 
-MyApp::~MyApp() = default;
+MyApp::~MyApp() {
+  if (current == this)
+    current = nullptr;
+  if (Navigator::instance() == &router_)
+    Navigator::setInstance(nullptr);
+}
+
+MyApp* MyApp::instance() {
+  return current;
+}

@@ -10,10 +10,11 @@
 
 class Connectivity;
 class ConnectivityMonitor;
+class Repository;
 
-// The application object mounted in the window: the four state holders, the router (which it
-// makes the process-wide one), the connectivity monitor and the key bindings. Lives for the
-// whole run.
+// The application object mounted in the window: the one Repository, the four state holders,
+// the router (which it makes the process-wide one), the connectivity monitor and the key
+// bindings. Lives for the whole run; pages find it with instance().
 class MyApp : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -22,13 +23,18 @@ class MyApp : public QObject {
 
 public:
   // Without a connectivity service (never in the program) nothing watches the network.
-  explicit MyApp(Connectivity* connectivity, QObject* parent = nullptr);
+  MyApp(Connectivity* connectivity, std::unique_ptr<Repository> repository, QObject* parent = nullptr);
   ~MyApp() override;
+
+  // The application of this run, or null before it is created.
+  static MyApp* instance();
 
   AppRouter* router() { return &router_; }
   BlocProviders& blocProviders() { return blocProviders_; }
+  Repository& repository() { return *repository_; }
 
 private:
+  std::unique_ptr<Repository> repository_;
   BlocProviders blocProviders_;
   AppRouter router_;
   EscapeKeyFilter escapeKeyFilter_;

@@ -1,31 +1,96 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import Velorapay
 
-// Shown in the window until the application shell's pages arrive: the product's name and
-// the route the router holds.
+// The window's content: the router's pages, the overlays and the toasts above them. The
+// layout mirrors for right-to-left languages; every text follows the language at once.
 Rectangle {
     id: root
 
-    required property QtObject app
+    required property MyApp app
 
-    color: "#ffffff"
+    color: MyColors.white
+    LayoutMirroring.enabled: I18n.isRightToLeft
+    LayoutMirroring.childrenInherit: true
 
-    Column {
-        anchors.centerIn: parent
-        spacing: 16
+    readonly property int fadeMilliseconds: 300
 
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Velorapay"
-            font.pixelSize: 48
-            font.bold: true
+    Component {
+        id: splashPage
+        Splash {}
+    }
+    Component {
+        id: internetConnectionPage
+        InternetConnection {}
+    }
+    Component {
+        id: unbuiltPage
+        UnbuiltRoutePage {}
+    }
+
+    function pageFor(routeName) {
+        switch (routeName) {
+        case "SplashRoute":
+            return splashPage;
+        case "InternetConnectionRoute":
+            return internetConnectionPage;
+        default:
+            return unbuiltPage;
         }
-        Label {
-            objectName: "currentPath"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.app.router.currentPath
-            font.pixelSize: 20
-            color: "#5a5a5a"
+    }
+
+    function show(move, routeName) {
+        // The splash comes without a transition; every other route fades in.
+        const operation = routeName === "SplashRoute" ? StackView.Immediate : StackView.Transition;
+        const page = pageFor(routeName);
+        const properties = page === unbuiltPage ? { routeName: routeName } : {};
+        if (move === AppRouter.Push)
+            pages.push(page, properties, operation);
+        else if (move === AppRouter.Replace)
+            pages.replace(page, properties, operation);
+        else
+            pages.pop(operation);
+    }
+
+    StackView {
+        id: pages
+
+        objectName: "routeStack"
+        anchors.fill: parent
+        Component.onCompleted: root.show(AppRouter.Push, root.app.router.currentRouteName)
+
+        pushEnter: fadeIn
+        replaceEnter: fadeIn
+        popEnter: null
+        pushExit: holdStill
+        replaceExit: holdStill
+        popExit: fadeOut
+    }
+
+    Transition {
+        id: fadeIn
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: root.fadeMilliseconds }
+    }
+    Transition {
+        id: fadeOut
+        NumberAnimation { property: "opacity"; from: 1; to: 0; duration: root.fadeMilliseconds }
+    }
+    Transition {
+        id: holdStill
+        PauseAnimation { duration: root.fadeMilliseconds }
+    }
+
+    Connections {
+        target: root.app.router
+        function onMoved(move, routeName) {
+            root.show(move, routeName);
         }
+    }
+
+    OverlayHost {
+        anchors.fill: parent
+    }
+    ToastHost {
+        anchors.fill: parent
     }
 }

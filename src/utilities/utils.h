@@ -3,9 +3,11 @@
 #include "utilities/number.h"
 
 #include <QCoro/QCoroTask>
+#include <QByteArray>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
+#include <QVariantMap>
 #include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -60,4 +62,15 @@ public:
   static QString removeUrls(const QString& text);
   static QString formatAddress(const QString& text);
   static QString getImageForTransaction(const QString& category);
+
+  // --- User-interface services (utils_ui.cpp; the state is UiServices) ----------------
+  static QCoro::Task<void> showLoading();  // opens the busy overlay; completes when it closes
+  static void closeLoading();              // closes the top-most overlay, if one is open
+  // The transaction progress panel over a 10 % black barrier; completes when it closes.
+  static QCoro::Task<void> showTransactionLoading(QVariantMap transaction);
+  static void copyTextMarginToast(const QString& text);
+  static std::optional<QString> getClipboardText();
+  // No bytes: nothing happens. Returns whether the share sheet was asked.
+  static bool shareFunction(const QString& text, const std::optional<QByteArray>& pngBytes);
+  static bool launchURL(const QString& address);  // false when refused or not opened
 };

@@ -1,5 +1,7 @@
 #include "connectivity_monitor.h"
 #include "presentation/routes/app_router.h"
+#include "presentation/screens/internet_connection/internet_connection_controller.h"
+#include "utilities/toast_service.h"
 
 #include <gtest/gtest.h>
 
@@ -78,5 +80,46 @@ TEST_F(ConnectivityMonitorTest, ReturningLinkLeavesThePageToItsRetry) {
   router.pop();
   EXPECT_EQ(paths(), QStringList{"/dashboard-route"});
 }
+
+// "Try Again" on the no-internet page: closes it only when a usable link is back.
+struct RetryCase {
+  const char* name;
+  QList<Kind> kinds;
+  bool closesThePage;
+};
+
+class NoInternetRetry : public ConnectivityMonitorTest, public ::testing::WithParamInterface<RetryCase> {};
+
+int toastsAsked() {
+  return (fToast().phase() == ToastService::Phase::Hidden ? 0 : 1) + fToast().pendingCount();
+}
+
+TEST_P(NoInternetRetry, ClosesThePageOrWarns) {
+  connectivity.report({Kind::None});
+  connectivity.kinds = GetParam().kinds;
+  InternetConnectionController controller(&connectivity);
+  const int toastsBefore = toastsAsked();
+
+  controller.tryAgain();
+
+  if (GetParam().closesThePage) {
+    EXPECT_EQ(paths(), QStringList{"/dashboard-route"});
+    EXPECT_EQ(toastsAsked(), toastsBefore);
+  } else {
+    EXPECT_EQ(paths(), (QStringList{"/dashboard-route", "/internet-connection-route"}));
+    EXPECT_EQ(toastsAsked(), toastsBefore + 1);
+    EXPECT_EQ(fToast().message(), "Please check your internet connection");
+    EXPECT_EQ(fToast().level(), ToastService::Warning);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, NoInternetRetry,
+                         ::testing::Values(RetryCase{"Wifi", {Kind::Wifi}, true},
+                                           RetryCase{"Mobile", {Kind::Mobile}, true},
+                                           RetryCase{"Ethernet", {Kind::Ethernet}, true},
+                                           RetryCase{"Vpn", {Kind::Vpn}, true},
+                                           RetryCase{"BluetoothAlone", {Kind::Bluetooth}, false},
+                                           RetryCase{"None", {Kind::None}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -20,9 +20,17 @@ struct LanguageCase {
   QLocale expected;
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class StartTest : public ::testing::TestWithParam<LanguageCase> {
 protected:
   StartTest() {
+    // The splash asks a backend that never answers, so nothing leaves the machine.
+    server.setHandler([](const RecordedRequest&) { return ScriptedReply{200, {}, {}, false}; });
+    EXPECT_TRUE(server.start());
+    BackendConfig::setCurrent(BackendConfig::fromValues(server.url().toString()));
     TranslationScope::instance().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     if (GetParam().stored)
       preferences.values.insert("preferred_language", *GetParam().stored);
@@ -35,6 +43,7 @@ protected:
   }
   ~StartTest() override { PlatformServices::instance().clear(); }
 
+  LoopbackServer server;
   SteadyConnectivity connectivity;
   MemoryPreferences preferences;
   MemorySecureStore secureStore;
@@ -53,11 +62,12 @@ TEST_P(StartTest, MountsTheApplicationInTheStoredLanguageAndShowsTheWindow) {
   // The router starts on the splash and is the process-wide one.
   ASSERT_NE(Navigator::instance(), nullptr);
   EXPECT_EQ(Navigator::instance()->currentPath(), "/");
-  auto* path = view.rootObject()->findChild<QQuickItem*>("currentPath");
-  ASSERT_NE(path, nullptr);
-  EXPECT_EQ(path->property("text").toString(), "/");
+  auto* pages = view.rootObject()->findChild<QQuickItem*>("routeStack");
+  ASSERT_NE(pages, nullptr);
+  auto shownPage = [pages] { return pages->property("currentItem").value<QQuickItem*>()->objectName(); };
+  EXPECT_EQ(shownPage(), "splashPage");
   Navigator::instance()->replace(Route::dashboard());
-  EXPECT_EQ(path->property("text").toString(), "/dashboard-route");
+  EXPECT_EQ(shownPage(), "unbuiltRoutePage");
 
   // The stores were opened early.
   EXPECT_TRUE(QTest::qWaitFor([&] { return secureStore.reads.value("cookie") == 1; }));

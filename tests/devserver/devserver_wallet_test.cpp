@@ -183,7 +183,8 @@ TEST_F(DevserverWallet, AddressChecksNameTheNetwork) {
     }
   }
   // Every deposit address the server hands out passes its own network's check.
-  for (const Json& c : ann->status().body["session"]["currencyList"]) {
+  const Json status = ann->status().body; // held: a reference into a temporary reply would dangle
+  for (const Json& c : status["session"]["currencyList"]) {
     const Json reply = ann->post({{"validateAddress", {{"address", c["address"]}}}}).body;
     EXPECT_EQ(reply["details"]["network"], c["type"] == "token" ? c["network"] : c["name"]);
   }

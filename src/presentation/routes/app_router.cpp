@@ -50,14 +50,14 @@ void AppRouter::push(const Route& route) {
   if (!accept(route))
     return;
   stack_.append(route);
-  emit currentRouteChanged();
+  announce(Move::Push);
 }
 
 void AppRouter::replace(const Route& route) {
   if (!accept(route))
     return;
   stack_.last() = route;
-  emit currentRouteChanged();
+  announce(Move::Replace);
 }
 
 void AppRouter::pop() {
@@ -69,5 +69,10 @@ void AppRouter::pop() {
     return;
   }
   stack_.removeLast();
+  announce(Move::Pop);
+}
+
+void AppRouter::announce(Move move) {
+  emit moved(move, currentRouteName());
   emit currentRouteChanged();
 }

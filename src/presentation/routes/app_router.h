@@ -19,6 +19,9 @@ class AppRouter : public Navigator {
   Q_PROPERTY(int depth READ depth NOTIFY currentRouteChanged)
 
 public:
+  enum class Move { Push, Replace, Pop };
+  Q_ENUM(Move)
+
   explicit AppRouter(QObject* parent = nullptr);
 
   // Every route the application knows, in the order of its route table.
@@ -41,12 +44,16 @@ public:
   int depth() const { return static_cast<int>(stack_.size()); }
 
 signals:
+  // How the stack just changed and the route now on top, so that the window can animate it;
+  // emitted just before currentRouteChanged.
+  void moved(AppRouter::Move move, const QString& routeName);
   void currentRouteChanged();
   // A navigation was refused (a route that cannot be built, or a pop of the last page).
   void navigationFailed(const QString& reason);
 
 private:
   bool accept(const Route& route);
+  void announce(Move move);
 
   QList<Route> stack_;
 };

@@ -30,6 +30,7 @@ struct Route {
   std::optional<UserValidationRouteArgs> args;
 
   static Route splash() { return {Name::SplashRoute, {}}; }
+  static Route onboard() { return {Name::OnboardRoute, {}}; }
   static Route auth() { return {Name::AuthRoute, {}}; }
   static Route dashboard() { return {Name::DashboardRoute, {}}; }
   static Route internetConnection() { return {Name::InternetConnectionRoute, {}}; }

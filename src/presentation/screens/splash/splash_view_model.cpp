@@ -1,0 +1,72 @@
+#include "presentation/screens/splash/splash_view_model.h"
+
+#include "data/api/session_marker.h"
+#include "data/repositories/repository.h"
+#include "presentation/routes/navigator.h"
+#include "presentation/screens/user_validation/user_validation_view_model.h"
+#include "state/session_cubit.h"
+#include "utilities/credentials_record.h"
+#include "utilities/instance_registry.h"
+#include "utilities/utils.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcSplash, "velorapay.splash")
+
+namespace {
+bool hasPasscode(const Session& session) {
+  if (!session.details || !session.details->passcode)
+    return false;
+  const std::optional<QString>& value = session.details->passcode->value;
+  return value && !value->isEmpty();
+}
+
+void replaceWith(const Route& route) {
+  if (Navigator* navigator = Navigator::instance())
+    navigator->replace(route);
+  else
+    qCWarning(lcSplash) << "no navigator to open" << route.routeName();
+}
+} // namespace
+
+QCoro::Task<SplashViewModel::Outcome> SplashViewModel::getAppStatus() {
+  MainAppResponse reply = co_await repository_.authenticationApi().getAppStartPage();
+  const bool ok = reply.status && *reply.status == Number(1);
+  if (!ok) {
+    if (reply.status && *reply.status == Number(0) && reply.msg == QStringLiteral("session timeout")) {
+      co_await getCredentials();
+      co_return Outcome::MovedOn;
+    }
+    co_return Outcome::Stayed;
+  }
+  const bool passcode = hasPasscode(reply.session);
+  sessionCubit_.onUpdateSession(std::move(reply.session));
+  setSessionMarker(QString::fromLatin1(SessionMarker::Active));
+  replaceWith(passcode ? Route::userValidation() : Route::auth());
+  co_return Outcome::MovedOn;
+}
+
+QCoro::Task<void> SplashViewModel::getCredentials() {
+  const std::optional<QString> stored = co_await Utils::getCredentials();
+  if (!stored || stored->isEmpty()) {
+    replaceWith(Route::onboard());
+    co_return;
+  }
+  const QString decoded = Utils::base64DecodeString(*stored);
+  if (decoded.isEmpty()) {
+    replaceWith(Route::auth());
+    co_return;
+  }
+  const auto record = CredentialsRecord::fromJsonText(decoded);
+  setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
+  if (record && record->biometricsType == QLatin1String("passcode") && record->value != QLatin1String("0")) {
+    auto unlock = InstanceRegistry::lookupOrCreate<UserValidationViewModel>(
+        [this] { return std::make_shared<UserValidationViewModel>(repository_); });
+    unlock->setStoredCredentials(decoded);
+    Navigator* navigator = Navigator::instance();
+    if (navigator && !navigator->currentPath().contains(QLatin1String("user-validation")))
+      navigator->replace(Route::userValidation());
+    co_return;
+  }
+  replaceWith(Route::auth());
+}

@@ -1,0 +1,101 @@
+#include "utilities/toast_service.h"
+
+#include "core/constants/my_colors.h"
+
+#include <QJSEngine>
+#include <QTimer>
+
+ToastService::ToastService(Scheduler scheduler, QObject* parent) : QObject(parent), scheduler_(std::move(scheduler)) {}
+
+ToastService* ToastService::create(QQmlEngine*, QJSEngine*) {
+  ToastService* service = &fToast();
+  QJSEngine::setObjectOwnership(service, QJSEngine::CppOwnership);
+  return service;
+}
+
+void ToastService::toast(const std::optional<QString>& message, int level) {
+  enqueue({message.value_or(QString()), level, false});
+}
+
+void ToastService::marginedToast(const std::optional<QString>& message) {
+  enqueue({message.value_or(QString()), Success, true});
+}
+
+namespace {
+std::optional<QString> absentWhenNull(const QVariant& message) {
+  if (!message.isValid() || message.isNull())
+    return std::nullopt;
+  return message.toString();
+}
+} // namespace
+
+void ToastService::show(const QVariant& message, int level) {
+  toast(absentWhenNull(message), level);
+}
+
+void ToastService::showMargined(const QVariant& message) {
+  marginedToast(absentWhenNull(message));
+}
+
+void ToastService::enqueue(Request request) {
+  queue_.enqueue(std::move(request));
+  if (phase_ == Phase::Hidden)
+    showNext();
+}
+
+void ToastService::showNext() {
+  if (queue_.isEmpty())
+    return;
+  current_ = queue_.dequeue();
+  emit toastChanged();
+  enter(Phase::FadingIn);
+  after(fade, [this] {
+    enter(Phase::Shown);
+    after(shown, [this] {
+      enter(Phase::FadingOut);
+      after(fade, [this] {
+        enter(Phase::Hidden);
+        showNext();
+      });
+    });
+  });
+}
+
+void ToastService::enter(Phase phase) {
+  phase_ = phase;
+  emit phaseChanged();
+}
+
+void ToastService::after(std::chrono::milliseconds delay, std::function<void()> step) {
+  if (scheduler_)
+    scheduler_(delay, std::move(step));
+  else
+    QTimer::singleShot(delay, this, std::move(step));
+}
+
+QColor ToastService::backgroundFor(int level) {
+  switch (level) {
+  case Error:
+    return QColor::fromRgba(MyColors::errorRed50);
+  case Success:
+    return QColor::fromRgba(MyColors::successGreen50);
+  default:
+    return QColor::fromRgba(MyColors::warningYellow50);
+  }
+}
+
+QColor ToastService::textFor(int level) {
+  switch (level) {
+  case Error:
+    return QColor::fromRgba(MyColors::errorRed700);
+  case Success:
+    return QColor::fromRgba(MyColors::successGreen700);
+  default:
+    return QColor::fromRgba(MyColors::warningYellow700);
+  }
+}
+
+ToastService& fToast() {
+  static ToastService service{ToastService::Scheduler{}};
+  return service;
+}

@@ -1,0 +1,118 @@
+#include "api/api_test_fixture.h"
+#include "my_app.h"
+#include "platform/connectivity.h"
+#include "utilities/toast_service.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+namespace {
+using Kind = Connectivity::Kind;
+
+class ScriptedConnectivity : public Connectivity {
+public:
+  QList<Kind> current() const override { return kinds; }
+  void report(const QList<Kind>& now) {
+    kinds = now;
+    emit changed(kinds);
+  }
+  QList<Kind> kinds{Kind::Wifi};
+};
+
+// The whole window as the program mounts it: the application object, the router's pages,
+// the toasts and overlays, against a backend on loopback.
+class AppShell : public ApiFixture {
+protected:
+  void SetUp() override {
+    ApiFixture::SetUp();
+    PlatformServices::instance().registerService(PlatformServices::Connectivity, &connectivity);
+    app = std::make_unique<MyApp>(&connectivity, std::make_unique<Repository>());
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1400, 900);
+    view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});
+  }
+  void TearDown() override {
+    view.setSource({});
+    app.reset();
+    ApiFixture::TearDown();
+  }
+
+  void open() {
+    view.setSource(QUrl(QStringLiteral("qrc:/Velorapay/presentation/Main.qml")));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  }
+
+  // The page on top of the route stack.
+  QQuickItem* shownPage() const {
+    auto* stack = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("routeStack"));
+    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+  }
+  bool pageShown(const QString& objectName) const {
+    QQuickItem* page = shownPage();
+    return page && page->objectName() == objectName && page->opacity() == 1.0;
+  }
+  void click(const QString& objectName) {
+    auto* button = view.rootObject()->findChild<QQuickItem*>(objectName);
+    ASSERT_TRUE(button && button->isVisible()) << objectName.toStdString();
+    const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+    QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+  }
+
+  ScriptedConnectivity connectivity;
+  std::unique_ptr<MyApp> app;
+  QQuickView view;
+};
+
+TEST_F(AppShell, SplashPlaysThenAsksAndLandsOnOnboardingOnAFirstRun) {
+  server.answerAlways(ScriptedReply::json(200, R"({"status":0,"msg":"session timeout"})"));
+  open();
+  EXPECT_TRUE(pageShown("splashPage"));
+  EXPECT_TRUE(server.requests().isEmpty()); // the animation plays first
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return app->router()->currentPath() == "/onboard-route"; }, 20000));
+  EXPECT_EQ(server.requests().size(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pageShown("unbuiltRoutePage"); }, 5000));
+}
+
+TEST_F(AppShell, SplashOffersARetryWhenTheBackendCannotAnswer) {
+  server.answerAlways(ScriptedReply::json(502, "bad gateway"));
+  open();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        auto* retry = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("splashRetryButton"));
+        return retry && retry->isVisible();
+      },
+      20000));
+  EXPECT_EQ(app->router()->currentPath(), "/");
+
+  server.answerAlways(ScriptedReply::json(200, R"({"status":0,"msg":"session timeout"})"));
+  click(QStringLiteral("splashRetryButton"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return app->router()->currentPath() == "/onboard-route"; }, 20000));
+}
+
+TEST_F(AppShell, NoInternetPageCoversThePageAndTryAgainReturnsToTheSameOne) {
+  server.answerAlways(ScriptedReply::json(502, "bad gateway"));
+  open();
+  app->router()->replace(Route::dashboard());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("unbuiltRoutePage"); }, 5000));
+  QQuickItem* dashboard = shownPage();
+
+  connectivity.report({Kind::Bluetooth});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("internetConnectionPage"); }, 5000));
+  connectivity.report({Kind::None}); // a second loss stacks nothing
+  EXPECT_EQ(app->router()->depth(), 2);
+
+  click(QStringLiteral("tryAgainButton")); // still offline: the page stays and warns
+  EXPECT_EQ(app->router()->depth(), 2);
+  EXPECT_EQ(fToast().message(), "Please check your internet connection");
+
+  connectivity.kinds = {Kind::Ethernet};
+  click(QStringLiteral("tryAgainButton"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shownPage() == dashboard && dashboard->opacity() == 1.0; }, 5000));
+  EXPECT_EQ(app->router()->currentPath(), "/dashboard-route");
+}
+} // namespace

@@ -1,0 +1,177 @@
+#include "lang/translation_scope.h"
+#include "platform/file_locations.h"
+#include "platform/platform_services.h"
+#include "platform/share.h"
+#include "platform/url_opener.h"
+#include "utilities/toast_service.h"
+#include "utilities/ui_services.h"
+#include "utilities/utils.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingShare : public Share {
+public:
+  void shareFile(const QString& filePath, const QString& text) override { shared.append({filePath, text}); }
+  QList<QPair<QString, QString>> shared;
+};
+
+class RecordingUrlOpener : public UrlOpener {
+public:
+  bool open(const QUrl& url) override {
+    opened.append(url);
+    return true;
+  }
+  QList<QUrl> opened;
+};
+
+class FixedFileLocations : public FileLocations {
+public:
+  QString documentsDir() const override { return documents; }
+  QString cacheDir() const override { return documents + "/cache"; }
+  QString documents;
+};
+
+class UiServicesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    locations.documents = folder.filePath("Documents");
+    PlatformServices& services = PlatformServices::instance();
+    services.clear();
+    services.registerService(PlatformServices::Share, &share);
+    services.registerService(PlatformServices::UrlOpener, &opener);
+    services.registerService(PlatformServices::FileLocations, &locations);
+  }
+  void TearDown() override {
+    PlatformServices::instance().clear();
+    while (UiServices::instance().busyShown() || UiServices::instance().transactionShown())
+      Utils::closeLoading();
+  }
+
+  QTemporaryDir folder;
+  RecordingShare share;
+  RecordingUrlOpener opener;
+  FixedFileLocations locations;
+};
+
+struct PrefixCase {
+  const char* address;
+  const char* opened;
+};
+
+class LaunchUrlTest : public UiServicesTest, public ::testing::WithParamInterface<PrefixCase> {};
+
+TEST_P(LaunchUrlTest, PutsHttpsInFrontUnlessItIsThere) {
+  EXPECT_EQ(UiServices::withHttpsPrefix(GetParam().address), GetParam().opened);
+  EXPECT_TRUE(Utils::launchURL(GetParam().address));
+  ASSERT_EQ(opener.opened.size(), 1);
+  EXPECT_EQ(opener.opened.first(), QUrl(GetParam().opened));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, LaunchUrlTest,
+    ::testing::Values(PrefixCase{"velorapay.com/privacy-policy", "https://velorapay.com/privacy-policy"},
+                      PrefixCase{"https://velorapay.com", "https://velorapay.com"},
+                      PrefixCase{"HTTPS://velorapay.com", "https://HTTPS://velorapay.com"}, // case-sensitive
+                      PrefixCase{"http://velorapay.com", "https://http://velorapay.com"}));
+
+TEST_F(UiServicesTest, LaunchUrlWithoutAnOpenerOpensNothing) {
+  PlatformServices::instance().clear();
+  EXPECT_FALSE(Utils::launchURL("velorapay.com"));
+  EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(UiServicesTest, ShareWithoutBytesDoesNothing) {
+  EXPECT_FALSE(Utils::shareFunction("my address", std::nullopt));
+  EXPECT_TRUE(share.shared.isEmpty());
+  EXPECT_FALSE(QFile::exists(locations.documents + "/velorapayaddress.png"));
+}
+
+TEST_F(UiServicesTest, ShareWritesThePictureIntoTheDocumentsFolder) {
+  const QString path = locations.documents + "/velorapayaddress.png";
+  const QByteArray first("\x89PNG first", 10);
+  ASSERT_TRUE(Utils::shareFunction("my address", first));
+  ASSERT_EQ(share.shared.size(), 1);
+  EXPECT_EQ(share.shared.first().first, path);
+  EXPECT_EQ(share.shared.first().second, "my address");
+  QFile written(path);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), first);
+  written.close();
+
+  // A second share overwrites the picture, shorter or not.
+  ASSERT_TRUE(Utils::shareFunction("again", QByteArray("\x89PNG", 4)));
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), QByteArray("\x89PNG", 4));
+}
+
+TEST_F(UiServicesTest, ShareWithoutADocumentsFolderWritesNothing) {
+  locations.documents.clear();
+  EXPECT_FALSE(Utils::shareFunction("my address", QByteArray("png")));
+  EXPECT_TRUE(share.shared.isEmpty());
+}
+
+TEST_F(UiServicesTest, ShareFromQmlTakesNullAsNoBytes) {
+  EXPECT_FALSE(UiServices::instance().shareFunction("x", QVariant::fromValue(nullptr)));
+  EXPECT_TRUE(UiServices::instance().shareFunction("x", QByteArray("png")));
+  EXPECT_EQ(share.shared.size(), 1);
+}
+
+TEST_F(UiServicesTest, ClipboardWithoutTextReadsAsNull) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  auto* image = new QMimeData;
+  image->setData("image/png", QByteArray("png"));
+  clipboard->setMimeData(image);
+  EXPECT_EQ(Utils::getClipboardText(), std::nullopt);
+  EXPECT_TRUE(UiServices::instance().getClipboardText().isNull());
+
+  clipboard->setText("0xabc");
+  EXPECT_EQ(Utils::getClipboardText(), QString("0xabc"));
+  EXPECT_EQ(UiServices::instance().getClipboardText().toString(), "0xabc");
+}
+
+TEST_F(UiServicesTest, CopyPutsTheTextOnTheClipboardAndToastsCopiedInTheLanguage) {
+  TranslationScope::instance().setLocale(QLocale("ar_AE"));
+  Utils::copyTextMarginToast("0xdef");
+  TranslationScope::instance().setLocale(QLocale("en_US"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "0xdef");
+  EXPECT_TRUE(fToast().margined());
+  EXPECT_EQ(fToast().message(), QStringLiteral("تم النسخ"));
+}
+
+TEST_F(UiServicesTest, CloseLoadingClosesTheTopMostOverlayAndCompletesItsWait) {
+  UiServices& ui = UiServices::instance();
+  const QCoro::Task<void> transaction = Utils::showTransactionLoading({{"amount", "0.5"}});
+  const QCoro::Task<void> busy = Utils::showLoading();
+  EXPECT_TRUE(ui.busyShown());
+  EXPECT_TRUE(ui.transactionShown());
+  EXPECT_EQ(ui.transactionData().value("amount").toString(), "0.5");
+
+  Utils::closeLoading();
+  EXPECT_FALSE(ui.busyShown());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return busy.isReady(); }, 1000)); // resumed from the event loop
+  EXPECT_TRUE(ui.transactionShown());
+  EXPECT_FALSE(transaction.isReady());
+
+  Utils::closeLoading();
+  EXPECT_FALSE(ui.transactionShown());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return transaction.isReady(); }, 1000));
+}
+
+// With nothing open there is nothing to close: no page or dialog goes away.
+TEST_F(UiServicesTest, CloseLoadingWithNothingOpenDoesNothing) {
+  QSignalSpy closed(&UiServices::instance(), &UiServices::overlayClosed);
+  Utils::closeLoading();
+  EXPECT_EQ(closed.count(), 0);
+}
+
+} // namespace

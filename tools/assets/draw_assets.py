@@ -1,0 +1,181 @@
+#!/usr/bin/python3
+"""Draws the shell's own pictures and animations into assets/.
+
+Pictures are drawn with ImageMagick's drawing primitives and the Inter faces of the system's
+fonts-inter package; animations are written as small Bodymovin (Lottie) documents of shape
+layers. Run from anywhere: /usr/bin/python3 tools/assets/draw_assets.py
+"""
+
+import json
+import math
+import pathlib
+import subprocess
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+IMAGES = ROOT / "assets" / "images"
+LOTTIE = ROOT / "assets" / "lottie"
+INTER_BOLD = "/usr/share/fonts/opentype/inter/Inter-Bold.otf"
+
+# Palette tokens used here.
+PURPLE_500 = "#666AE1"
+PURPLE_700 = "#2226AB"
+VIOLET_400 = "#C4B1F3"
+VIOLET_600 = "#825BE6"
+GREY_400 = "#C0C0C9"
+GREY_700 = "#5F5F6F"
+
+
+def convert(*args):
+    subprocess.run(["convert", *args], check=True)
+
+
+def white_logo():
+    # The mark: a ring with a "V" cut through it, then the wordmark.
+    convert(
+        "-size", "560x128", "xc:none",
+        "-fill", "none", "-stroke", "white", "-strokewidth", "10",
+        "-draw", "circle 64,64 64,14",
+        "-strokewidth", "12", "-draw", "polyline 40,42 64,90 88,42",
+        "-stroke", "none", "-fill", "white", "-font", INTER_BOLD, "-pointsize", "68",
+        "-annotate", "+138+89", "Velorapay",
+        "-strip", str(IMAGES / "white_logo.png"))
+
+
+def gradient_background():
+    # Deep purple in the top-left corner to violet in the bottom-right one, with a soft light
+    # spot that keeps large pages from looking flat.
+    convert(
+        "-size", "960x668", "-define", "gradient:angle=135",
+        f"gradient:{PURPLE_700}-{VIOLET_600}",
+        "(", "-size", "960x668", "radial-gradient:#FFFFFF40-#FFFFFF00", ")",
+        "-compose", "over", "-composite", "-depth", "8", "-strip",
+        str(IMAGES / "gradient_background.png"))
+
+
+def arc_band(cx, cy, radius, width, start_degrees, end_degrees, steps=32):
+    """A thick open arc as a filled band: the outer edge out, the inner edge back."""
+    def edge(r, reverse):
+        indices = range(steps, -1, -1) if reverse else range(steps + 1)
+        for i in indices:
+            angle = math.radians(start_degrees + (end_degrees - start_degrees) * i / steps)
+            yield f"{cx + r * math.cos(angle):.1f},{cy + r * math.sin(angle):.1f}"
+    points = [*edge(radius + width / 2, False), *edge(radius - width / 2, True)]
+    return "polygon " + " ".join(points)
+
+
+def no_wifi_shape():
+    # Three arcs over a dot, crossed out by one diagonal stroke.
+    convert(
+        "-size", "240x240", "xc:none",
+        "-stroke", "none", "-fill", VIOLET_600,
+        "-draw", arc_band(120, 190, 100, 14, 210, 330),
+        "-draw", arc_band(120, 190, 60, 14, 215, 325),
+        "-draw", "circle 120,190 120,174",
+        "-stroke", GREY_700, "-strokewidth", "14", "-draw", "stroke-linecap round line 40,40 200,200",
+        "-strip", str(IMAGES / "no-wifi-shape.png"))
+
+
+def colour(hex_rgb):
+    value = hex_rgb.lstrip("#")
+    return [round(int(value[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
+
+
+def static(value):
+    return {"a": 0, "k": value}
+
+
+def animated(frames):
+    """Keyframes [(time, value), ...]; each one eases into the next."""
+    keys = []
+    for (t, v), (_, nxt) in zip(frames, frames[1:]):
+        keys.append({"t": t, "s": v, "e": nxt,
+                     "i": {"x": [0.4] * len(v), "y": [1] * len(v)},
+                     "o": {"x": [0.6] * len(v), "y": [0] * len(v)}})
+    keys.append({"t": frames[-1][0], "s": frames[-1][1]})
+    return {"a": 1, "k": keys}
+
+
+def transform(position, rotation=static([0]), opacity=static([100]), scale=static([100, 100, 100])):
+    return {"o": opacity, "r": rotation, "p": static(position), "a": static([0, 0, 0]), "s": scale}
+
+
+def group(*items):
+    return {"ty": "gr", "it": [*items, {"ty": "tr", "p": static([0, 0]), "a": static([0, 0]),
+                                       "s": static([100, 100]), "r": static([0]), "o": static([100])}]}
+
+
+def ring(size, stroke_hex, width, trim_end=100):
+    items = [{"ty": "el", "d": 1, "p": static([0, 0]), "s": static([size, size])}]
+    if trim_end < 100:
+        items.append({"ty": "tm", "s": static([0]), "e": static([trim_end]), "o": static([0]), "m": 1})
+    items.append({"ty": "st", "c": static(colour(stroke_hex)), "o": static([100]), "w": static([width]),
+                  "lc": 2, "lj": 2})
+    return group(*items)
+
+
+def dot(x, size, fill_hex):
+    return group({"ty": "el", "d": 1, "p": static([x, 0]), "s": static([size, size])},
+                 {"ty": "fl", "c": static(colour(fill_hex)), "o": static([100])})
+
+
+def layer(index, name, frames, ks, shapes):
+    return {"ddd": 0, "ind": index, "ty": 4, "nm": name, "sr": 1, "ks": ks, "ao": 0,
+            "shapes": shapes, "ip": 0, "op": frames, "st": 0, "bm": 0}
+
+
+def document(name, size, frames, layers):
+    return {"v": "5.5.2", "fr": 60, "ip": 0, "op": frames, "w": size, "h": size, "nm": name,
+            "ddd": 0, "assets": [], "layers": layers}
+
+
+def write(name, doc):
+    (LOTTIE / name).write_text(json.dumps(doc, separators=(",", ":")) + "\n")
+
+
+def loading_animation():
+    # A violet arc chasing round a pale ring, one turn a second.
+    c = [50, 50, 0]
+    write("lottie-loading-animation.json", document("loading", 100, 60, [
+        layer(1, "arc", 60, transform(c, rotation=animated([(0, [0]), (60, [360])])),
+              [ring(70, VIOLET_600, 10, trim_end=30)]),
+        layer(2, "track", 60, transform(c), [ring(70, VIOLET_400, 10)]),
+    ]))
+
+
+def splash_animation():
+    # The mark's ring drawing in and breathing, with a dot that fades in at its centre.
+    c = [200, 200, 0]
+    write("lottie-splash.json", document("splash", 400, 120, [
+        layer(1, "centre", 120, transform(c, opacity=animated([(0, [0]), (40, [100]), (120, [100])])),
+              [dot(0, 60, VIOLET_600)]),
+        layer(2, "ring", 120, transform(c, scale=animated([(0, [80, 80, 100]), (60, [100, 100, 100]),
+                                                           (120, [80, 80, 100])]),
+                                        rotation=animated([(0, [0]), (120, [360])])),
+              [ring(220, PURPLE_500, 18, trim_end=75)]),
+    ]))
+
+
+def send_progress_animation():
+    # Three dots that light up in turn, under a slowly turning ring.
+    c = [150, 150, 0]
+    dots = []
+    for i, x in enumerate((-50, 0, 50)):
+        start = i * 20
+        dots.append(layer(i + 1, f"dot{i + 1}", 90,
+                          transform(c, opacity=animated([(0, [30]), (start, [30]), (start + 15, [100]),
+                                                         (start + 40, [30]), (90, [30])])),
+                          [dot(x, 28, VIOLET_600)]))
+    ring_layer = layer(4, "ring", 90, transform(c, rotation=animated([(0, [0]), (90, [360])])),
+                       [ring(240, PURPLE_500, 12, trim_end=60)])
+    write("lottie-send-loading.json", document("send loading", 300, 90, [*dots, ring_layer]))
+
+
+if __name__ == "__main__":
+    IMAGES.mkdir(parents=True, exist_ok=True)
+    LOTTIE.mkdir(parents=True, exist_ok=True)
+    white_logo()
+    gradient_background()
+    no_wifi_shape()
+    loading_animation()
+    splash_animation()
+    send_progress_animation()
