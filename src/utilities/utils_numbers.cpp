@@ -1,10 +1,8 @@
 #include "utilities/utils.h"
+#include "utilities/text_checks.h"
 
 #include <QRegularExpression>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -29,20 +27,9 @@ const QRegularExpression& finalPointZero() {
 }
 
 // Cuts the value toward zero after `decimals` places of the decimal digits it reads as
-// (0.29 stays 0.29; multiplying the binary value by 100 would give 28.999999999999996 and
-// show 0.28).
+// (0.29 stays 0.29); integers are already whole.
 double truncatedToPlaces(const Number& value, int decimals) {
-  const double real = value.toDouble();
-  if (value.isInteger() || !std::isfinite(real))
-    return real;
-  char buf[512]; // the shortest fixed form of a double stays far below this
-  const auto written = std::to_chars(buf, buf + sizeof buf, real, std::chars_format::fixed);
-  std::string text(buf, written.ptr);
-  if (const auto point = text.find('.'); point != std::string::npos && text.size() - point - 1 > size_t(decimals))
-    text.resize(decimals > 0 ? point + size_t(decimals) + 1 : point);
-  double result = 0;
-  std::from_chars(text.data(), text.data() + text.size(), result);
-  return result + 0.0; // no negative zero: -0.001 cut to two places is 0
+  return value.isInteger() ? value.toDouble() : truncateToDecimalPlaces(value.toDouble(), decimals);
 }
 
 // "1234567" becomes "1,234,567".

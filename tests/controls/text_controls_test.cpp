@@ -68,4 +68,13 @@ TEST_F(RichText, TheLeadIsNoLinkAndAbsentPiecesAreNotDrawn) {
   EXPECT_LT(pointOver("piece:3").x(), 0);
 }
 
+// Without a width the sentence keeps to one line; inside a narrow width it wraps.
+TEST_F(RichText, WrapsOnlyInsideANarrowerWidth) {
+  ASSERT_TRUE(place("DefaultRichText { leadText: '0.5241'; leadStyle: AppStyles.heading05Bold; piece1: 'BTC' }"));
+  const qreal oneLine = control->height();
+  EXPECT_GT(control->width(), 2 * oneLine) << "both words side by side";
+  control->setWidth(control->width() / 3);
+  EXPECT_GT(control->height(), 1.5 * oneLine);
+}
+
 } // namespace

@@ -33,7 +33,9 @@ Text {
 
     text: RichTextRules.html(run(leadText, leadStyle), [run(piece1, piece1Style), run(piece2, piece2Style), run(piece3, piece3Style), run(piece4, piece4Style), run(piece5, piece5Style)])
     textFormat: Text.RichText
-    wrapMode: Text.WordWrap
+    // Wraps only inside a width narrower than the sentence: rich text set to wrap without a
+    // width of its own would break after every word.
+    wrapMode: implicitWidth > width ? Text.WordWrap : Text.NoWrap
 
     Accessible.role: Accessible.StaticText
     Accessible.name: [leadText, piece1, piece2, piece3, piece4, piece5].filter(piece => piece !== "").join(" ")

@@ -30,11 +30,14 @@ AppBackground {
         Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Scaled.w(544)
-            Layout.preferredHeight: Responsive.isDesktop ? root.height * 0.54 : Scaled.h(450)
+            // Never shorter than what it holds, so that a small window does not cut the button.
+            Layout.preferredHeight: Math.max(Responsive.isDesktop ? root.height * 0.54 : Scaled.h(450),
+                                             card.implicitHeight + 2 * card.anchors.margins)
             radius: Scaled.r(16)
             color: MyColors.white
 
             ColumnLayout {
+                id: card
                 anchors.fill: parent
                 anchors.margins: Scaled.r(24)
                 spacing: Scaled.h(12)
@@ -80,7 +83,9 @@ AppBackground {
         OutlineButton {
             objectName: "officialWebsiteButton"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Scaled.w(I18n.locale === "ru_RU" ? 380 : 270)
+            // Wide enough for its label in every language.
+            Layout.preferredWidth: Math.max(Scaled.w(I18n.locale === "ru_RU" ? 380 : 270),
+                                            contentItem.implicitWidth + 2 * Scaled.w(16))
             text: I18n.t("Back to Official Website")
             onClicked: controller.openWebsite()
         }
