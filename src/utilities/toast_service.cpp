@@ -38,6 +38,7 @@ void ToastService::showMargined(const QVariant& message) {
 }
 
 void ToastService::enqueue(Request request) {
+  emit requested(request.message, request.level);
   queue_.enqueue(std::move(request));
   if (phase_ == Phase::Hidden)
     showNext();

@@ -68,6 +68,8 @@ public:
   int fadeMilliseconds() const { return static_cast<int>(fade.count()); }
 
 signals:
+  // A toast was asked for; it shows once those before it have gone.
+  void requested(const QString& message, int level);
   void phaseChanged();
   void toastChanged();
 

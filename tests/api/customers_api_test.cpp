@@ -59,4 +59,28 @@ TEST_F(ApiFixture, UnreachableBackendGivesFallbacks) {
   EXPECT_EQ(sessionMarker(), "active");
   EXPECT_EQ(router.depth(), 1);
 }
+// Replies past the worker-thread threshold are parsed and read away from the window's thread;
+// the caller sees the same records and the same fallbacks.
+QByteArray historyReply(int transactions, const QByteArray& lastTime) {
+  QByteArray list;
+  for (int i = 0; i < transactions; ++i) {
+    list += (i ? "," : "") + QByteArray(R"({"TrID":"0x)") + QByteArray::number(i) +
+            R"(","To":"0xreceiver","Fee":0.0002,"Currency":"ETH","Coin":"ETH","CoinName":"Ethereum","Time":)" +
+            (i + 1 == transactions ? lastTime : QByteArray::number(1700000000 + i)) + "}";
+  }
+  return R"({"status":1,"list":[)" + list + "]}";
+}
+
+TEST_F(ApiFixture, LargeRepliesAreReadAwayFromTheWindow) {
+  const QByteArray readable = historyReply(3000, "1700009999");
+  ASSERT_GT(readable.size(), 128 * 1024);
+  server.answerAlways(ScriptedReply::json(200, readable));
+  const TransactionResponseModel history = awaitTask(repository.customersApi().getAllCurrenciesTransaction());
+  ASSERT_EQ(history.list.size(), 3000);
+  EXPECT_EQ(history.list.last().trId, "0x2999");
+  EXPECT_EQ(history.list.last().time, 1700009999);
+
+  server.answerAlways(ScriptedReply::json(200, historyReply(3000, R"("yesterday")")));
+  EXPECT_TRUE(awaitTask(repository.customersApi().getAllCurrenciesTransaction()).list.isEmpty());
+}
 } // namespace

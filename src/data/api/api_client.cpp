@@ -49,9 +49,8 @@ bool declaresJson(const QNetworkReply& reply) {
   return type == QLatin1String("application/json") || type.endsWith(QLatin1String("+json"));
 }
 
-nlohmann::ordered_json replyBody(QNetworkReply& reply) {
-  const QByteArray bytes = reply.readAll();
-  if (declaresJson(reply)) {
+nlohmann::ordered_json replyBody(const QByteArray& bytes, bool json) {
+  if (json) {
     auto decoded = nlohmann::ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (!decoded.is_discarded())
       return decoded;
@@ -126,7 +125,13 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
     throw ApiException(reply->errorString());
   }
   const int status = statusAttribute.toInt();
-  nlohmann::ordered_json replyJson = replyBody(*reply);
+  const QByteArray bytes = reply->readAll();
+  // No co_await inside a conditional expression: GCC 12 miscompiles it.
+  nlohmann::ordered_json replyJson;
+  if (readsOffThread(bytes.size()))
+    replyJson = co_await QtConcurrent::run(&replyBody, bytes, declaresJson(*reply));
+  else
+    replyJson = replyBody(bytes, declaresJson(*reply));
 
   if (status >= 200 && status <= 299) {
     qCInfo(lcHttp).noquote() << command << "answered" << status;
@@ -140,7 +145,7 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
       setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
       getCredentials(); // runs beside the caller, which reads the reply as a failure
     }
-    co_return ApiReply{status, std::move(replyJson)};
+    co_return ApiReply{status, std::move(replyJson), bytes.size()};
   }
 
   qCWarning(lcHttp).noquote() << command << "failed with status" << status;

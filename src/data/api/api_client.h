@@ -4,9 +4,12 @@
 #include "data/api/http_log.h"
 #include "data/models/json_reader.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QtConcurrent/QtConcurrentRun>
 #include <functional>
+#include <variant>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -17,7 +20,25 @@ class Repository;
 struct ApiReply {
   int statusCode = 0;
   nlohmann::ordered_json body;
+  qsizetype bodyBytes = 0; // the size of the body as it arrived
 };
+
+// Whether a reply is large enough to be parsed and read on a worker thread: a long history
+// takes longer than a frame and would stall the window meanwhile. Small replies stay on the
+// caller's thread, where the hop would cost more than the work.
+inline bool readsOffThread(qsizetype bodyBytes) {
+  constexpr qsizetype OffThreadBytes = 64 * 1024;
+  return bodyBytes >= OffThreadBytes;
+}
+
+// Reads a record; a read error comes back as its text, since exceptions do not cross threads.
+template <class Record> std::variant<Record, std::string> readRecord(const nlohmann::ordered_json& json) {
+  try {
+    return Record::fromJson(json);
+  } catch (const ReadError& error) {
+    return std::string(error.what());
+  }
+}
 
 // The one transport every command shares; the facades are kinds of it. Each request
 // gets its own network client and cookie jar.
@@ -64,17 +85,25 @@ QCoro::Task<Record> ApiClient::command(nlohmann::ordered_json body, Cookie cooki
   const std::optional<QString> cookieName =
       cookie == Cookie::CreateUser ? std::optional<QString>(QStringLiteral("createUserCookie")) : std::nullopt;
   try {
-    const ApiReply reply = co_await postData(std::move(body), cookie != Cookie::None, cookieName);
-    if (reply.statusCode == 200)
-      co_return Record::fromJson(reply.body);
+    ApiReply reply = co_await postData(std::move(body), cookie != Cookie::None, cookieName);
+    if (reply.statusCode == 200) {
+      // No co_await inside a conditional expression: GCC 12 miscompiles it.
+      std::variant<Record, std::string> read = std::string();
+      if (readsOffThread(reply.bodyBytes))
+        read = co_await QtConcurrent::run(&readRecord<Record>, std::move(reply.body));
+      else
+        read = readRecord<Record>(reply.body);
+      if (auto* record = std::get_if<Record>(&read))
+        co_return std::move(*record);
+      qCWarning(lcHttp).noquote() << name << "reply unreadable:" << QString::fromStdString(std::get<std::string>(read));
+      co_return fallback;
+    }
     qCInfo(lcHttp).noquote() << name << "answered" << reply.statusCode << "- no record read";
     if (onOtherAccepted)
       onOtherAccepted(reply);
   } catch (const ApiException&) {
     // postData has logged the cause; the message may be a value the backend chose.
     qCInfo(lcHttp).noquote() << name << "gives its fallback record";
-  } catch (const ReadError& error) {
-    qCWarning(lcHttp).noquote() << name << "reply unreadable:" << error.what();
   }
   co_return fallback;
 }

@@ -34,6 +34,8 @@ struct Route {
   static Route auth() { return {Name::AuthRoute, {}}; }
   static Route dashboard() { return {Name::DashboardRoute, {}}; }
   static Route internetConnection() { return {Name::InternetConnectionRoute, {}}; }
+  static Route userForgetPasscode() { return {Name::UserForgetPasscodeRoute, {}}; }
+  static Route userForgetUsermame() { return {Name::UserForgetUsermameRoute, {}}; }
   // The unlock page is always opened for a passcode and a centralized wallet.
   static Route userValidation() {
     return {Name::UserValidationRoute, UserValidationRouteArgs{std::nullopt, "passcode", "centralized"}};

@@ -1,0 +1,133 @@
+#include "presentation/screens/login/login_view_model.h"
+
+#include "data/repositories/repository.h"
+#include "lang/localization.h"
+#include "presentation/routes/navigator.h"
+#include "state/session_cubit.h"
+#include "utilities/credentials_record.h"
+#include "utilities/instance_registry.h"
+#include "utilities/toast_service.h"
+#include "utilities/utils.h"
+
+namespace {
+bool isOne(const std::optional<Number>& status) {
+  return status && *status == Number(1);
+}
+bool isZero(const std::optional<Number>& status) {
+  return status && *status == Number(0);
+}
+
+QString passcodeOf(const Session& session) {
+  return session.details && session.details->passcode ? session.details->passcode->value.value_or(QString())
+                                                      : QString();
+}
+
+void replaceTop(const Route& route) {
+  if (Navigator* navigator = Navigator::instance())
+    navigator->replace(route);
+}
+} // namespace
+
+LoginViewModel::LoginViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {}
+
+void LoginViewModel::setEmail(const QString& email) {
+  if (email_ == email)
+    return;
+  email_ = email;
+  emit emailChanged();
+}
+
+void LoginViewModel::setPassword(const QString& password) {
+  if (password_ == password)
+    return;
+  password_ = password;
+  emit passwordChanged();
+}
+
+void LoginViewModel::clearFields() {
+  setEmail({});
+  setPassword({});
+}
+
+void LoginViewModel::togglePasswordVisibility() {
+  passwordVisible_ = !passwordVisible_;
+  emit passwordVisibleChanged();
+}
+
+void LoginViewModel::login() {
+  runLogin();
+}
+
+void LoginViewModel::recoverAccount() {
+  runRecoverAccount();
+}
+
+void LoginViewModel::logout() {
+  runLogout();
+}
+
+void LoginViewModel::setWorking(bool working) {
+  if (working_ == working)
+    return;
+  working_ = working;
+  emit workingChanged();
+}
+
+QCoro::Task<void> LoginViewModel::runLogin() {
+  const auto self = shared_from_this(); // a registry reset below must not end this run
+  setWorking(true);
+  [[maybe_unused]] const auto overlay = Utils::showLoading();
+  MainAppResponse reply = co_await repository_.authenticationApi().login(email_, password_);
+  if (isZero(reply.status)) {
+    fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
+    Utils::closeLoading();
+  } else if (isOne(reply.status)) {
+    const QString passcode = passcodeOf(reply.session);
+    const bool closing = reply.session.accountStatus.value_or(QString()).toLower() == QLatin1String("deleted");
+    const QString walletType = reply.session.walletType.value_or(QString()).toLower();
+    sessionCubit_.onUpdateSession(std::move(reply.session));
+    Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
+    Utils::closeLoading();
+    if (closing) {
+      emit recoveryOffered();
+    } else {
+      fToast().toast(reply.msg, ToastService::Success);
+      InstanceRegistry::reset();
+      replaceTop(passcode.isEmpty() ? Route::userForgetPasscode() : Route::dashboard());
+    }
+  }
+  setWorking(false);
+}
+
+QCoro::Task<void> LoginViewModel::runRecoverAccount() {
+  const auto self = shared_from_this();
+  setWorking(true);
+  [[maybe_unused]] const auto overlay = Utils::showLoading();
+  const DeleteAccountResponse reply = co_await repository_.customersApi().recoverAccount(password_);
+  if (reply.status == 1) {
+    InstanceRegistry::reset();
+    emit recoveryClosed();
+    replaceTop(Route::dashboard());
+  } else if (reply.status == 0) {
+    fToast().toast(reply.msg, ToastService::Error);
+  }
+  Utils::closeLoading();
+  setWorking(false);
+}
+
+QCoro::Task<void> LoginViewModel::runLogout() {
+  const auto self = shared_from_this();
+  setWorking(true);
+  [[maybe_unused]] const auto overlay = Utils::showLoading();
+  const MainAppResponse reply = co_await repository_.customersApi().logout();
+  Utils::setCredentials(QString());
+  if (isOne(reply.status)) {
+    Utils::removeCookie();
+    emit recoveryClosed();
+  } else if (isZero(reply.status)) {
+    fToast().toast(reply.msg, ToastService::Error);
+  }
+  Utils::closeLoading();
+  setWorking(false);
+}
