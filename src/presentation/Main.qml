@@ -20,6 +20,14 @@ Rectangle {
         Splash {}
     }
     Component {
+        id: onboardPage
+        Onboard {}
+    }
+    Component {
+        id: authPage
+        Auth {}
+    }
+    Component {
         id: internetConnectionPage
         InternetConnection {}
     }
@@ -32,6 +40,10 @@ Rectangle {
         switch (routeName) {
         case "SplashRoute":
             return splashPage;
+        case "OnboardRoute":
+            return onboardPage;
+        case "AuthRoute":
+            return authPage;
         case "InternetConnectionRoute":
             return internetConnectionPage;
         default:

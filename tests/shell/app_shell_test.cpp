@@ -1,11 +1,14 @@
 #include "api/api_test_fixture.h"
 #include "my_app.h"
 #include "platform/connectivity.h"
+#include "services/multimedia_video.h"
 #include "utilities/toast_service.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QVideoFrame>
+#include <QVideoSink>
 
 namespace {
 using Kind = Connectivity::Kind;
@@ -75,6 +78,39 @@ TEST_F(AppShell, SplashPlaysThenAsksAndLandsOnOnboardingOnAFirstRun) {
 
   ASSERT_TRUE(QTest::qWaitFor([&] { return app->router()->currentPath() == "/onboard-route"; }, 20000));
   EXPECT_EQ(server.requests().size(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pageShown("onboardPage"); }, 5000));
+}
+
+TEST_F(AppShell, OnboardingPlaysTheFilmToItsLastSecondThenOpensTheEntryPage) {
+  MultimediaVideo video;
+  PlatformServices::instance().registerService(PlatformServices::Video, &video);
+  ASSERT_TRUE(video.canPlay()) << "no Qt Multimedia backend that decodes a container";
+  server.answerAlways(ScriptedReply::json(502, "bad gateway"));
+  open();
+  app->router()->replace(Route::onboard());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("onboardPage"); }, 5000));
+  QObject* player = shownPage()->findChild<QObject*>(QStringLiteral("onboardPlayer"));
+  auto* film = shownPage()->findChild<QQuickItem*>(QStringLiteral("onboardFilm"));
+  ASSERT_TRUE(player && film);
+  auto* sink = film->property("videoSink").value<QVideoSink*>();
+  ASSERT_TRUE(sink);
+
+  // The film reaches the window: decoded pictures of its own size arrive while it plays.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sink->videoFrame().isValid(); }, 10000));
+  EXPECT_EQ(sink->videoFrame().size(), QSize(960, 668));
+  EXPECT_EQ(player->property("duration").toLongLong() / 1000, 7);
+
+  // It hands over when the playback enters its sixth second, not before and not at the end.
+  qint64 lastPosition = 0;
+  QObject::connect(player, &QObject::destroyed, [&] { player = nullptr; });
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (player)
+          lastPosition = player->property("position").toLongLong();
+        return app->router()->currentPath() == "/auth-route";
+      },
+      20000));
+  EXPECT_EQ(lastPosition / 1000, 6);
   EXPECT_TRUE(QTest::qWaitFor([&] { return pageShown("unbuiltRoutePage"); }, 5000));
 }
 

@@ -1,0 +1,110 @@
+#include "presentation/screens/onboard/onboard_controller.h"
+
+#include "platform/platform_services.h"
+#include "platform/video.h"
+#include "presentation/routes/navigator.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcOnboard, "velorapay.onboard")
+
+namespace {
+constexpr auto FilmResource = ":/assets/videos/onboard-intro.mp4";
+} // namespace
+
+OnboardController::OnboardController(QObject* parent)
+    : OnboardController(PlatformServices::instance().get<Video>(PlatformServices::Video), StallLimit, parent) {}
+
+OnboardController::OnboardController(const Video* video, std::chrono::milliseconds stallLimit, QObject* parent)
+    : QObject(parent) {
+  stall_.setSingleShot(true);
+  stall_.setInterval(stallLimit);
+  connect(&stall_, &QTimer::timeout, this, [this] { handOver(QStringLiteral("the film shows no progress")); });
+  if (video && !video->canPlay()) {
+    // Queued: the page that holds this controller is still being put on the route stack.
+    QMetaObject::invokeMethod(
+        this, [this] { handOver(QStringLiteral("this machine cannot play the film")); }, Qt::QueuedConnection);
+    return;
+  }
+  filmCopy_.reset(QTemporaryFile::createNativeFile(QString::fromLatin1(FilmResource)));
+  if (filmCopy_)
+    film_ = QUrl::fromLocalFile(filmCopy_->fileName());
+  else // no writable temporary folder: the resource itself, which plays most of the time
+    film_ = QUrl(QStringLiteral("qrc") + QString::fromLatin1(FilmResource));
+  stall_.start();
+}
+
+bool OnboardController::isHandOverPoint(qint64 positionMs, qint64 durationMs) {
+  return positionMs >= 0 && positionMs / 1000 == durationMs / 1000 - 1;
+}
+
+void OnboardController::loaded() {
+  const bool wasPlaying = playing();
+  loaded_ = true;
+  updatePlaying(wasPlaying);
+}
+
+void OnboardController::progressed(qint64 positionMs, qint64 durationMs) {
+  if (done_)
+    return;
+  if (positionMs != lastPosition_) {
+    lastPosition_ = positionMs;
+    if (!covered_)
+      stall_.start();
+  }
+  if (isHandOverPoint(positionMs, durationMs))
+    handOver({});
+}
+
+void OnboardController::ended() {
+  // Reached only when the progress reports skipped the hand-over point, or the film is
+  // shorter than one second and has none.
+  handOver(QStringLiteral("the film ended before its hand-over point"));
+}
+
+void OnboardController::failed(const QString& reason) {
+  handOver(QStringLiteral("the film cannot be played: ") + reason);
+}
+
+void OnboardController::setCovered(bool covered) {
+  if (covered_ == covered)
+    return;
+  const bool wasPlaying = playing();
+  covered_ = covered;
+  if (covered_)
+    stall_.stop();
+  else if (!done_)
+    stall_.start();
+  updatePlaying(wasPlaying);
+  if (!covered_ && entryPagePending_)
+    openEntryPage();
+}
+
+void OnboardController::handOver(const QString& why) {
+  if (done_)
+    return;
+  if (!why.isEmpty())
+    qCWarning(lcOnboard) << "handing over to the entry page early:" << why;
+  const bool wasPlaying = playing();
+  done_ = true;
+  stall_.stop();
+  emit doneChanged();
+  updatePlaying(wasPlaying);
+  if (covered_)
+    entryPagePending_ = true;
+  else
+    openEntryPage();
+}
+
+void OnboardController::openEntryPage() {
+  entryPagePending_ = false;
+  if (Navigator* navigator = Navigator::instance())
+    navigator->replace(Route::auth());
+  else
+    qCWarning(lcOnboard) << "no navigator to open the entry page";
+}
+
+void OnboardController::updatePlaying(bool wasPlaying) {
+  if (playing() != wasPlaying)
+    emit playingChanged();
+}
