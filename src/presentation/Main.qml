@@ -24,10 +24,6 @@ Rectangle {
         Onboard {}
     }
     Component {
-        id: authPage
-        Auth {}
-    }
-    Component {
         id: internetConnectionPage
         InternetConnection {}
     }
@@ -42,8 +38,6 @@ Rectangle {
             return splashPage;
         case "OnboardRoute":
             return onboardPage;
-        case "AuthRoute":
-            return authPage;
         case "InternetConnectionRoute":
             return internetConnectionPage;
         default:
