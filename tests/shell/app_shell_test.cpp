@@ -4,6 +4,8 @@
 #include "services/multimedia_video.h"
 #include "utilities/toast_service.h"
 
+#include <QMediaPlayer>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -89,7 +91,7 @@ TEST_F(AppShell, OnboardingPlaysTheFilmToItsLastSecondThenOpensTheEntryPage) {
   open();
   app->router()->replace(Route::onboard());
   ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("onboardPage"); }, 5000));
-  QObject* player = shownPage()->findChild<QObject*>(QStringLiteral("onboardPlayer"));
+  QPointer<QObject> player = shownPage()->findChild<QObject*>(QStringLiteral("onboardPlayer"));
   auto* film = shownPage()->findChild<QQuickItem*>(QStringLiteral("onboardFilm"));
   ASSERT_TRUE(player && film);
   auto* sink = film->property("videoSink").value<QVideoSink*>();
@@ -100,9 +102,19 @@ TEST_F(AppShell, OnboardingPlaysTheFilmToItsLastSecondThenOpensTheEntryPage) {
   EXPECT_EQ(sink->videoFrame().size(), QSize(960, 668));
   EXPECT_EQ(player->property("duration").toLongLong() / 1000, 7);
 
-  // It hands over when the playback enters its sixth second, not before and not at the end.
+  // The no-internet page goes over the film, which waits beneath it and goes on afterwards.
+  connectivity.report({Kind::None});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("internetConnectionPage"); }, 5000));
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return player->property("playbackState").toInt() == QMediaPlayer::PausedState; }, 5000));
+  connectivity.kinds = {Kind::Wifi};
+  click(QStringLiteral("tryAgainButton"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("onboardPage"); }, 5000));
+  EXPECT_EQ(player->property("playbackState").toInt(), QMediaPlayer::PlayingState);
+
+  // It hands over when the playback enters its sixth second, not before and not at the end;
+  // the page and its player go.
   qint64 lastPosition = 0;
-  QObject::connect(player, &QObject::destroyed, [&] { player = nullptr; });
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         if (player)
@@ -111,7 +123,8 @@ TEST_F(AppShell, OnboardingPlaysTheFilmToItsLastSecondThenOpensTheEntryPage) {
       },
       20000));
   EXPECT_EQ(lastPosition / 1000, 6);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return pageShown("unbuiltRoutePage"); }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !player && shownPage() && shownPage()->opacity() == 1.0; }, 5000));
+  EXPECT_EQ(app->router()->depth(), 1);
 }
 
 TEST_F(AppShell, SplashOffersARetryWhenTheBackendCannotAnswer) {
