@@ -16,6 +16,8 @@ packages=(
   qml6-module-qtcharts qml6-module-qt-labs-lottieqt qml6-module-qttest qml6-module-qtwebsockets
   qt6-qpa-plugins libqt6svg6 qml6-module-qtquick-dialogs
   fonts-inter
+  # playing the onboarding film (H.264 in MP4) through Qt Multimedia's GStreamer backend
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # development backend
   libcpp-httplib-dev libssl-dev libsqlite3-dev libsodium-dev
   # tests: real keychain on a private bus, a display for screenshots
