@@ -24,6 +24,10 @@ Rectangle {
         Onboard {}
     }
     Component {
+        id: authPage
+        Auth {}
+    }
+    Component {
         id: internetConnectionPage
         InternetConnection {}
     }
@@ -38,6 +42,8 @@ Rectangle {
             return splashPage;
         case "OnboardRoute":
             return onboardPage;
+        case "AuthRoute":
+            return authPage;
         case "InternetConnectionRoute":
             return internetConnectionPage;
         default:

@@ -22,6 +22,7 @@ PURPLE_700 = "#2226AB"
 VIOLET_400 = "#C4B1F3"
 VIOLET_600 = "#825BE6"
 GREY_400 = "#C0C0C9"
+GREY_500 = "#A5A5B2"
 GREY_700 = "#5F5F6F"
 
 
@@ -73,6 +74,17 @@ def no_wifi_shape():
         "-draw", "circle 120,190 120,174",
         "-stroke", GREY_700, "-strokewidth", "14", "-draw", "stroke-linecap round line 40,40 200,200",
         "-strip", str(IMAGES / "no-wifi-shape.png"))
+
+
+def eye(name, crossed):
+    # An open eye (almond outline and pupil), crossed out for the hidden state. Drawn in the
+    # grey the fields tint their icons with, at three times the 24-unit size they show at.
+    commands = ["-size", "72x72", "xc:none", "-fill", "none", "-stroke", GREY_500, "-strokewidth", "5",
+                "-draw", "bezier 6,36 22,12 50,12 66,36", "-draw", "bezier 6,36 22,60 50,60 66,36",
+                "-fill", GREY_500, "-stroke", "none", "-draw", "circle 36,36 36,26"]
+    if crossed:
+        commands += ["-stroke", GREY_500, "-strokewidth", "5", "-draw", "stroke-linecap round line 12,12 60,60"]
+    convert(*commands, "-strip", str(IMAGES / name))
 
 
 def colour(hex_rgb):
@@ -176,6 +188,8 @@ if __name__ == "__main__":
     white_logo()
     gradient_background()
     no_wifi_shape()
+    eye("eye_icon.png", crossed=False)
+    eye("eye_closed_icon.png", crossed=True)
     loading_animation()
     splash_animation()
     send_progress_animation()

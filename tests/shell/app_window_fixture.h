@@ -1,0 +1,80 @@
+#pragma once
+
+// The whole window as the program mounts it: the application object, the router's pages,
+// the toasts and overlays, against a backend on loopback.
+
+#include "api/api_test_fixture.h"
+#include "my_app.h"
+#include "platform/connectivity.h"
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+class ScriptedConnectivity : public Connectivity {
+public:
+  QList<Kind> current() const override { return kinds; }
+  void report(const QList<Kind>& now) {
+    kinds = now;
+    emit changed(kinds);
+  }
+  QList<Kind> kinds{Kind::Wifi};
+};
+
+class AppWindowFixture : public ApiFixture {
+protected:
+  void SetUp() override {
+    ApiFixture::SetUp();
+    PlatformServices::instance().registerService(PlatformServices::Connectivity, &connectivity);
+    app = std::make_unique<MyApp>(&connectivity, std::make_unique<Repository>());
+    view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(1400, 900);
+    view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});
+  }
+  void TearDown() override {
+    view.setSource({});
+    app.reset();
+    ApiFixture::TearDown();
+  }
+
+  void open() {
+    view.setSource(QUrl(QStringLiteral("qrc:/Velorapay/presentation/Main.qml")));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  }
+
+  // The page on top of the route stack.
+  QQuickItem* shownPage() const {
+    auto* stack = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("routeStack"));
+    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
+  }
+  bool pageShown(const QString& objectName) const {
+    QQuickItem* page = shownPage();
+    return page && page->objectName() == objectName && page->opacity() == 1.0;
+  }
+  QQuickItem* item(const QString& objectName) const {
+    return view.rootObject()->findChild<QQuickItem*>(objectName);
+  }
+  void click(const QString& objectName) {
+    QQuickItem* button = item(objectName);
+    ASSERT_TRUE(button && button->isVisible()) << objectName.toStdString();
+    const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+    QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+  }
+  // Clicks into the field and types the text.
+  void type(const QString& fieldObjectName, const QString& text) {
+    QQuickItem* field = item(fieldObjectName);
+    ASSERT_TRUE(field) << fieldObjectName.toStdString();
+    auto* input = field->property("field").value<QQuickItem*>();
+    ASSERT_TRUE(input) << fieldObjectName.toStdString();
+    input->forceActiveFocus();
+    for (const QChar character : text)
+      QTest::keyClick(&view, character.toLatin1());
+  }
+
+  ScriptedConnectivity connectivity;
+  std::unique_ptr<MyApp> app;
+  QQuickView view;
+};
