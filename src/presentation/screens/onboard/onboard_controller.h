@@ -31,7 +31,7 @@ public:
 
   // What the player plays: a file copy of the bundled film. Qt's GStreamer backend reads a
   // resource through an application source that now and then ends the stream before the first
-  // picture ("No valid frames decoded before end of stream"); from a file it plays every time.
+  // picture ("No valid frames decoded before end of stream"); read from a file, it has not failed.
   QUrl film() const { return film_; }
   // Set once, when the page hands over to the entry page.
   bool done() const { return done_; }
