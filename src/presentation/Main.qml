@@ -28,6 +28,10 @@ Rectangle {
         Auth {}
     }
     Component {
+        id: userValidationPage
+        UserValidation {}
+    }
+    Component {
         id: internetConnectionPage
         InternetConnection {}
     }
@@ -44,6 +48,8 @@ Rectangle {
             return onboardPage;
         case "AuthRoute":
             return authPage;
+        case "UserValidationRoute":
+            return userValidationPage;
         case "InternetConnectionRoute":
             return internetConnectionPage;
         default:

@@ -64,7 +64,9 @@ public:
   static QString getImageForTransaction(const QString& category);
 
   // --- User-interface services (utils_ui.cpp; the state is UiServices) ----------------
-  static QCoro::Task<void> showLoading();  // opens the busy overlay; completes when it closes
+  // Opens the busy overlay; completes when it closes. Await the task or keep it until then:
+  // dropping it early ends the wait midway.
+  static QCoro::Task<void> showLoading();
   static void closeLoading();              // closes the top-most overlay, if one is open
   // The transaction progress panel over a 10 % black barrier; completes when it closes.
   static QCoro::Task<void> showTransactionLoading(QVariantMap transaction);

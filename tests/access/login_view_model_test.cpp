@@ -26,7 +26,7 @@ protected:
   }
 
   void connect() {
-    QObject::connect(&fToast(), &ToastService::requested, viewModel.get(),
+    QObject::connect(&fToast(), &ToastService::requested, &toastContext,
                      [this](const QString& message, int level) { toasts.append({message, level}); });
   }
   // Runs one operation to its end.
@@ -41,6 +41,7 @@ protected:
 
   SessionCubit sessionCubit;
   std::shared_ptr<LoginViewModel> viewModel = std::make_shared<LoginViewModel>(repository, sessionCubit);
+  QObject toastContext; // the fixture's lifetime: the view model may outlive the test
   QList<Toast> toasts;
 };
 

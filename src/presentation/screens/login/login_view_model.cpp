@@ -7,6 +7,7 @@
 #include "utilities/credentials_record.h"
 #include "utilities/instance_registry.h"
 #include "utilities/toast_service.h"
+#include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
 namespace {
@@ -77,7 +78,7 @@ void LoginViewModel::setWorking(bool working) {
 QCoro::Task<void> LoginViewModel::runLogin() {
   const auto self = shared_from_this(); // a registry reset below must not end this run
   setWorking(true);
-  [[maybe_unused]] const auto overlay = Utils::showLoading();
+  UiServices::instance().showLoading();
   MainAppResponse reply = co_await repository_.authenticationApi().login(email_, password_);
   if (isZero(reply.status)) {
     fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
@@ -103,7 +104,7 @@ QCoro::Task<void> LoginViewModel::runLogin() {
 QCoro::Task<void> LoginViewModel::runRecoverAccount() {
   const auto self = shared_from_this();
   setWorking(true);
-  [[maybe_unused]] const auto overlay = Utils::showLoading();
+  UiServices::instance().showLoading();
   const DeleteAccountResponse reply = co_await repository_.customersApi().recoverAccount(password_);
   if (reply.status == 1) {
     InstanceRegistry::reset();
@@ -119,7 +120,7 @@ QCoro::Task<void> LoginViewModel::runRecoverAccount() {
 QCoro::Task<void> LoginViewModel::runLogout() {
   const auto self = shared_from_this();
   setWorking(true);
-  [[maybe_unused]] const auto overlay = Utils::showLoading();
+  UiServices::instance().showLoading();
   const MainAppResponse reply = co_await repository_.customersApi().logout();
   Utils::setCredentials(QString());
   if (isOne(reply.status)) {

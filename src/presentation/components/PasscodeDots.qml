@@ -1,0 +1,80 @@
+import QtQuick
+import Velorapay
+
+// A six-digit passcode field drawn as dots, with no cursor: each typed digit fills a dot.
+// Only digits are taken. Red while `hasError`; shakes on request.
+Item {
+    id: root
+
+    property string text
+    property bool hasError: false
+    property int length: 6
+
+    signal edited(string text)
+    signal tapped
+
+    function shake() {
+        shaking.restart();
+    }
+    function focusField() {
+        input.forceActiveFocus();
+    }
+
+    implicitWidth: dots.implicitWidth
+    implicitHeight: dots.implicitHeight + 8
+
+    Accessible.role: Accessible.EditableText
+    Accessible.name: I18n.t("Passcode")
+    Accessible.passwordEdit: true
+
+    TextInput {
+        id: input
+        objectName: "passcodeInput"
+        width: 0
+        height: 0
+        opacity: 0
+        cursorVisible: false
+        text: root.text
+        maximumLength: root.length
+        inputMethodHints: Qt.ImhDigitsOnly
+        validator: RegularExpressionValidator {
+            regularExpression: /[0-9]*/
+        }
+        onTextEdited: root.edited(text)
+        Component.onCompleted: forceActiveFocus()
+    }
+
+    Row {
+        id: dots
+        anchors.centerIn: parent
+        spacing: 16
+        Repeater {
+            model: root.length
+            Rectangle {
+                required property int index
+                readonly property color tone: root.hasError ? MyColors.errorRed500 : "#FFC4B1F3"
+                width: 16
+                height: 16
+                radius: 8
+                color: index < root.text.length ? tone : "transparent"
+                border.color: tone
+                border.width: 2
+            }
+        }
+    }
+
+    TapHandler {
+        onTapped: {
+            input.forceActiveFocus();
+            root.tapped();
+        }
+    }
+
+    SequentialAnimation {
+        id: shaking
+        loops: 2
+        NumberAnimation { target: dots; property: "anchors.horizontalCenterOffset"; to: -10; duration: 50 }
+        NumberAnimation { target: dots; property: "anchors.horizontalCenterOffset"; to: 10; duration: 100 }
+        NumberAnimation { target: dots; property: "anchors.horizontalCenterOffset"; to: 0; duration: 50 }
+    }
+}

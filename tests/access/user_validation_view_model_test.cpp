@@ -1,0 +1,221 @@
+#include "api/api_test_fixture.h"
+#include "lang/translation_scope.h"
+#include "presentation/screens/user_validation/user_validation_view_model.h"
+#include "state/lang_cubit.h"
+#include "state/session_cubit.h"
+#include "utilities/toast_service.h"
+#include "utilities/ui_services.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+constexpr auto Record = R"({"biometrics_type":"passcode","value":"123456","wallet_type":"centralized"})";
+
+// The unlock view model against the scripted backend, with a held session.
+class UnlockTest : public ApiFixture {
+protected:
+  void SetUp() override {
+    ApiFixture::SetUp();
+    QObject::connect(&fToast(), &ToastService::requested, &toastContext,
+                     [this](const QString& message, int) { toasts.append(message); });
+    store.values.insert("cookie", "abc");
+    store.values.insert("credentials", "c3RvcmVk");
+  }
+  void TearDown() override {
+    TranslationScope::instance().setLocale(QLocale("en_US"));
+    ApiFixture::TearDown();
+  }
+
+  void holdSession(const char* detailsJson) {
+    sessionCubit.onUpdateSession(Session::fromJson(Json::parse(std::string(R"({"details":)") + detailsJson + "}")));
+  }
+  void startPage(const char* marker) {
+    setSessionMarker(marker);
+    viewModel->start(sessionCubit, langCubit);
+  }
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !viewModel->working(); }, 30000));
+    EXPECT_FALSE(UiServices::instance().busyShown());
+  }
+
+  SessionCubit sessionCubit;
+  LangCubit langCubit{QLocale("en_US")};
+  std::shared_ptr<UserValidationViewModel> viewModel = std::make_shared<UserValidationViewModel>(repository);
+  QObject toastContext; // the fixture's lifetime: the view model may outlive the test
+  QStringList toasts;
+};
+
+constexpr auto WithUsername = R"({"passcode":{"value":"123456"},"user_name":{"value":"ann"},
+  "preferred_language":{"value":"en_us"}})";
+constexpr auto WithoutUsername = R"({"passcode":{"value":"123456"},"preferred_language":{"value":"en_us"}})";
+
+struct LiveCase {
+  const char* name;
+  const char* details;
+  const char* typed;
+  std::optional<Route::Name> opens; // nothing: the passcode is wrong
+};
+
+class LiveUnlock : public UnlockTest, public ::testing::WithParamInterface<LiveCase> {};
+
+TEST_P(LiveUnlock, ChecksThePasscodeAgainstTheHeldSessionWithoutAsking) {
+  holdSession(GetParam().details);
+  startPage("active");
+  viewModel->edit(GetParam().typed);
+  EXPECT_TRUE(server.requests().isEmpty());
+  if (GetParam().opens) {
+    EXPECT_EQ(stackNames().last(), *GetParam().opens);
+    EXPECT_FALSE(viewModel->hasError());
+  } else {
+    EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute});
+    EXPECT_TRUE(viewModel->hasError());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LiveUnlock,
+    ::testing::Values(LiveCase{"RightWithUsername", WithUsername, "123456", Route::Name::DashboardRoute},
+                      LiveCase{"RightWithoutUsername", WithoutUsername, "123456", Route::Name::UserForgetUsermameRoute},
+                      LiveCase{"Wrong", WithUsername, "654321", std::nullopt},
+                      LiveCase{"LettersAreDropped", WithUsername, "12a3456", Route::Name::DashboardRoute}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnlockTest, AWrongPasscodeShowsRedThenClearsAfterASecond) {
+  holdSession(WithUsername);
+  startPage("active");
+  QSignalSpy shakes(viewModel.get(), &UserValidationViewModel::shake);
+  viewModel->edit("111111");
+  EXPECT_TRUE(viewModel->hasError());
+  EXPECT_EQ(shakes.count(), 1);
+  EXPECT_EQ(viewModel->passcode(), "111111");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !viewModel->hasError(); }, 3000));
+  EXPECT_EQ(viewModel->passcode(), "");
+}
+
+TEST_F(UnlockTest, ClickingTheFieldClearsAWrongPasscodeAtOnce) {
+  holdSession(WithUsername);
+  startPage("active");
+  viewModel->edit("111111");
+  viewModel->tapped();
+  EXPECT_FALSE(viewModel->hasError());
+  EXPECT_EQ(viewModel->passcode(), "");
+}
+
+TEST_F(UnlockTest, TheGreetingNamesTheUserOfALiveSessionOnly) {
+  holdSession(WithUsername);
+  startPage("active");
+  EXPECT_EQ(viewModel->greetingName(), "ann.velorapay");
+  startPage("timeout");
+  EXPECT_EQ(viewModel->greetingName(), "");
+}
+
+struct ResumeCase {
+  const char* name;
+  const char* stored; // the decoded record the splash or the transport handed over
+  const char* typed;
+  const char* reply;  // nullptr: nothing may be sent
+  std::optional<Route::Name> opens;
+  bool signsOut;
+};
+
+class ExpiredUnlock : public UnlockTest, public ::testing::WithParamInterface<ResumeCase> {};
+
+TEST_P(ExpiredUnlock, ResumesOnlyWithTheStoredPasscode) {
+  const ResumeCase& c = GetParam();
+  if (c.reply)
+    server.answerAlways(ScriptedReply::json(200, c.reply));
+  viewModel->setStoredCredentials(c.stored);
+  startPage("timeout");
+  viewModel->edit(c.typed);
+  settle();
+  EXPECT_EQ(server.requests().size(), c.reply ? 1 : 0);
+  if (c.opens)
+    EXPECT_EQ(stackNames().last(), *c.opens);
+  else
+    EXPECT_TRUE(viewModel->hasError());
+  EXPECT_EQ(store.values.value("credentials") == "", c.signsOut);
+  EXPECT_EQ(!store.values.contains("cookie") || store.values.value("cookie").isEmpty(), c.signsOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExpiredUnlock,
+    ::testing::Values(
+        ResumeCase{"Resumed", Record, "123456", R"({"status":1,"session":{"details":{"user_name":{"value":"ann"}}}})",
+                   Route::Name::DashboardRoute, false},
+        ResumeCase{"Refused", Record, "123456", R"({"status":0,"msg":"nope"})", Route::Name::AuthRoute, true},
+        ResumeCase{"WrongIsRejectedLocally", Record, "999999", nullptr, std::nullopt, false},
+        ResumeCase{"EmptyRecordMatchesNothing", "", "123456", nullptr, std::nullopt, false},
+        ResumeCase{"EmptyStoredPasscodeMatchesNothing",
+                   R"({"biometrics_type":"passcode","value":"","wallet_type":"centralized"})", "000000", nullptr,
+                   std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnlockTest, TheResumeProofHashesTheCookieWithTheSumOfTheMinute) {
+  server.answerAlways(ScriptedReply::json(200, R"({"status":1})"));
+  viewModel->setStoredCredentials(Record);
+  startPage("timeout");
+  viewModel->edit("123456");
+  settle();
+  // 2024-03-05 10:20 UTC: 2024 + 3 + 5 + 10 + 20 = 2062.
+  const QString proof = QString::fromLatin1(Utils::generateMd5("abc2062").toUtf8().toBase64());
+  const auto body = Json::parse(lastRequest().body.toStdString());
+  EXPECT_EQ(QString::fromStdString(body.dump()).contains(proof), true) << body.dump();
+}
+
+TEST_F(UnlockTest, ResumeWithoutNetworkSignsOutOnThisMachine) {
+  server.close();
+  viewModel->setStoredCredentials(Record);
+  startPage("timeout");
+  viewModel->edit("123456");
+  settle();
+  EXPECT_EQ(stackNames().last(), Route::Name::AuthRoute);
+  EXPECT_EQ(store.values.value("credentials"), "");
+}
+
+struct LogoutCase {
+  const char* name;
+  const char* marker;
+  const char* reply;
+  int requests;
+  QStringList toasts;
+};
+
+class UnlockLogout : public UnlockTest, public ::testing::WithParamInterface<LogoutCase> {};
+
+TEST_P(UnlockLogout, AlwaysEndsOnOnboardingWithTheCredentialsCleared) {
+  server.answerAlways(ScriptedReply::json(200, GetParam().reply));
+  holdSession(WithUsername);
+  startPage(GetParam().marker);
+  viewModel->logout();
+  settle();
+  EXPECT_EQ(server.requests().size(), GetParam().requests);
+  EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::OnboardRoute});
+  EXPECT_EQ(store.values.value("credentials"), "");
+  EXPECT_EQ(toasts, GetParam().toasts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnlockLogout,
+    ::testing::Values(LogoutCase{"ExpiredSendsNothing", "timeout", "{}", 0, {"logout successfully"}},
+                      LogoutCase{"Live", "active", R"({"status":1})", 1, {"Logged out", "logout successfully"}},
+                      LogoutCase{"LiveRefused", "active", R"({"status":0,"msg":"x"})", 1, {"logout successfully"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnlockTest, ALiveSessionSwitchesTheClientToTheAccountsLanguage) {
+  holdSession(R"({"passcode":{"value":"1"},"preferred_language":{"value":"ar_AE"}})");
+  startPage("active");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return langCubit.locale() == QLocale("ar_AE"); }, 3000));
+  EXPECT_EQ(preferences.values.value("preferred_language"), "ar_AE");
+  EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(UnlockTest, ALiveSessionWithoutALanguageLearnsTheOneShown) {
+  server.answerAlways(ScriptedReply::json(200, R"({"status":1,"session":{}})"));
+  holdSession(R"({"passcode":{"value":"1"}})");
+  startPage("active");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 3000));
+  EXPECT_TRUE(lastRequest().body.contains("preferred_language"));
+  EXPECT_TRUE(lastRequest().body.contains("en_US"));
+}
+} // namespace
