@@ -26,8 +26,9 @@ protected:
   }
 
   void connect() {
-    QObject::connect(&fToast(), &ToastService::requested, &toastContext,
-                     [this](const QString& message, int level) { toasts.append({message, level}); });
+    QObject::connect(&fToast(), &ToastService::requested, &toastContext, [this](const QString& message, int level) {
+      toasts.append({message, level});
+    });
   }
   // Runs one operation to its end.
   void run(void (LoginViewModel::*operation)()) {
@@ -127,13 +128,25 @@ TEST_P(RecoveryDialog, ClosesOnSuccessAndShowsTheBackendsMessageOtherwise) {
 INSTANTIATE_TEST_SUITE_P(
     Answers, RecoveryDialog,
     ::testing::Values(
-        DialogCase{"RecoveredOpensTheDashboard", &LoginViewModel::recoverAccount, R"({"status":1,"msg":"ok"})", true,
-                   Route::Name::DashboardRoute, {}},
-        DialogCase{"RecoveryRefusedStays", &LoginViewModel::recoverAccount, R"({"status":0,"msg":"Wrong password"})",
-                   false, std::nullopt, {{"Wrong password", ToastService::Error}}},
+        DialogCase{"RecoveredOpensTheDashboard",
+                   &LoginViewModel::recoverAccount,
+                   R"({"status":1,"msg":"ok"})",
+                   true,
+                   Route::Name::DashboardRoute,
+                   {}},
+        DialogCase{"RecoveryRefusedStays",
+                   &LoginViewModel::recoverAccount,
+                   R"({"status":0,"msg":"Wrong password"})",
+                   false,
+                   std::nullopt,
+                   {{"Wrong password", ToastService::Error}}},
         DialogCase{"StayLoggedOut", &LoginViewModel::logout, R"({"status":1,"msg":"bye"})", true, std::nullopt, {}},
-        DialogCase{"LogoutRefusedStays", &LoginViewModel::logout, R"({"status":0,"msg":"try later"})", false,
-                   std::nullopt, {{"try later", ToastService::Error}}}),
+        DialogCase{"LogoutRefusedStays",
+                   &LoginViewModel::logout,
+                   R"({"status":0,"msg":"try later"})",
+                   false,
+                   std::nullopt,
+                   {{"try later", ToastService::Error}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LoginTest, StayingLoggedOutClearsTheCredentialsWhateverTheAnswer) {

@@ -114,7 +114,7 @@ struct ResumeCase {
   const char* name;
   const char* stored; // the decoded record the splash or the transport handed over
   const char* typed;
-  const char* reply;  // nullptr: nothing may be sent
+  const char* reply; // nullptr: nothing may be sent
   std::optional<Route::Name> opens;
   bool signsOut;
 };

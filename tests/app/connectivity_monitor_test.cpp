@@ -1,22 +1,13 @@
 #include "connectivity_monitor.h"
 #include "presentation/routes/app_router.h"
 #include "presentation/screens/internet_connection/internet_connection_controller.h"
+#include "support/scripted_connectivity.h"
 #include "utilities/toast_service.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 using Kind = Connectivity::Kind;
-
-class ScriptedConnectivity : public Connectivity {
-public:
-  QList<Kind> current() const override { return kinds; }
-  void report(const QList<Kind>& now) {
-    kinds = now;
-    emit changed(kinds);
-  }
-  QList<Kind> kinds{Kind::Wifi};
-};
 
 class ConnectivityMonitorTest : public ::testing::Test {
 protected:
@@ -113,13 +104,11 @@ TEST_P(NoInternetRetry, ClosesThePageOrWarns) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, NoInternetRetry,
-                         ::testing::Values(RetryCase{"Wifi", {Kind::Wifi}, true},
-                                           RetryCase{"Mobile", {Kind::Mobile}, true},
-                                           RetryCase{"Ethernet", {Kind::Ethernet}, true},
-                                           RetryCase{"Vpn", {Kind::Vpn}, true},
-                                           RetryCase{"BluetoothAlone", {Kind::Bluetooth}, false},
-                                           RetryCase{"None", {Kind::None}, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NoInternetRetry,
+    ::testing::Values(RetryCase{"Wifi", {Kind::Wifi}, true}, RetryCase{"Mobile", {Kind::Mobile}, true},
+                      RetryCase{"Ethernet", {Kind::Ethernet}, true}, RetryCase{"Vpn", {Kind::Vpn}, true},
+                      RetryCase{"BluetoothAlone", {Kind::Bluetooth}, false}, RetryCase{"None", {Kind::None}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,76 +1,15 @@
-#include "api/api_test_fixture.h"
-#include "my_app.h"
-#include "platform/connectivity.h"
 #include "services/multimedia_video.h"
+#include "shell/app_window_fixture.h"
 #include "utilities/toast_service.h"
 
 #include <QMediaPlayer>
 #include <QPointer>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickView>
 #include <QVideoFrame>
 #include <QVideoSink>
 
 namespace {
 using Kind = Connectivity::Kind;
-
-class ScriptedConnectivity : public Connectivity {
-public:
-  QList<Kind> current() const override { return kinds; }
-  void report(const QList<Kind>& now) {
-    kinds = now;
-    emit changed(kinds);
-  }
-  QList<Kind> kinds{Kind::Wifi};
-};
-
-// The whole window as the program mounts it: the application object, the router's pages,
-// the toasts and overlays, against a backend on loopback.
-class AppShell : public ApiFixture {
-protected:
-  void SetUp() override {
-    ApiFixture::SetUp();
-    PlatformServices::instance().registerService(PlatformServices::Connectivity, &connectivity);
-    app = std::make_unique<MyApp>(&connectivity, std::make_unique<Repository>());
-    view.engine()->addImportPath(QStringLiteral("qrc:/"));
-    view.setResizeMode(QQuickView::SizeRootObjectToView);
-    view.resize(1400, 900);
-    view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});
-  }
-  void TearDown() override {
-    view.setSource({});
-    app.reset();
-    ApiFixture::TearDown();
-  }
-
-  void open() {
-    view.setSource(QUrl(QStringLiteral("qrc:/Velorapay/presentation/Main.qml")));
-    ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-  }
-
-  // The page on top of the route stack.
-  QQuickItem* shownPage() const {
-    auto* stack = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("routeStack"));
-    return stack ? stack->property("currentItem").value<QQuickItem*>() : nullptr;
-  }
-  bool pageShown(const QString& objectName) const {
-    QQuickItem* page = shownPage();
-    return page && page->objectName() == objectName && page->opacity() == 1.0;
-  }
-  void click(const QString& objectName) {
-    auto* button = view.rootObject()->findChild<QQuickItem*>(objectName);
-    ASSERT_TRUE(button && button->isVisible()) << objectName.toStdString();
-    const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
-    QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
-  }
-
-  ScriptedConnectivity connectivity;
-  std::unique_ptr<MyApp> app;
-  QQuickView view;
-};
+using AppShell = AppWindowFixture;
 
 TEST_F(AppShell, SplashPlaysThenAsksAndLandsOnOnboardingOnAFirstRun) {
   server.answerAlways(ScriptedReply::json(200, R"({"status":0,"msg":"session timeout"})"));

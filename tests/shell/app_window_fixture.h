@@ -5,21 +5,11 @@
 
 #include "api/api_test_fixture.h"
 #include "my_app.h"
-#include "platform/connectivity.h"
+#include "support/scripted_connectivity.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
-
-class ScriptedConnectivity : public Connectivity {
-public:
-  QList<Kind> current() const override { return kinds; }
-  void report(const QList<Kind>& now) {
-    kinds = now;
-    emit changed(kinds);
-  }
-  QList<Kind> kinds{Kind::Wifi};
-};
 
 class AppWindowFixture : public ApiFixture {
 protected:
@@ -54,9 +44,7 @@ protected:
     QQuickItem* page = shownPage();
     return page && page->objectName() == objectName && page->opacity() == 1.0;
   }
-  QQuickItem* item(const QString& objectName) const {
-    return view.rootObject()->findChild<QQuickItem*>(objectName);
-  }
+  QQuickItem* item(const QString& objectName) const { return view.rootObject()->findChild<QQuickItem*>(objectName); }
   void click(const QString& objectName) {
     QQuickItem* button = item(objectName);
     ASSERT_TRUE(button && button->isVisible()) << objectName.toStdString();

@@ -8,8 +8,8 @@
 #include "utilities/utils.h"
 
 InternetConnectionController::InternetConnectionController(QObject* parent)
-    : InternetConnectionController(
-          PlatformServices::instance().get<Connectivity>(PlatformServices::Connectivity), parent) {}
+    : InternetConnectionController(PlatformServices::instance().get<Connectivity>(PlatformServices::Connectivity),
+                                   parent) {}
 
 InternetConnectionController::InternetConnectionController(Connectivity* connectivity, QObject* parent)
     : QObject(parent), connectivity_(connectivity) {}

@@ -5,8 +5,7 @@
 
 LoginPageState::LoginPageState(QObject* parent) : QObject(parent) {
   if (MyApp* app = MyApp::instance()) {
-    viewModel_ = InstanceRegistry::lookupOrCreate<LoginViewModel>([app] {
-      return std::make_shared<LoginViewModel>(app->repository(), app->blocProviders().sessionCubit());
-    });
+    viewModel_ = InstanceRegistry::lookupOrCreate<LoginViewModel>(
+        [app] { return std::make_shared<LoginViewModel>(app->repository(), app->blocProviders().sessionCubit()); });
   }
 }

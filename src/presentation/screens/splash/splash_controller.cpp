@@ -13,9 +13,8 @@ std::shared_ptr<SplashViewModel> sharedViewModel() {
   MyApp* app = MyApp::instance();
   if (!app)
     return nullptr;
-  return InstanceRegistry::lookupOrCreate<SplashViewModel>([app] {
-    return std::make_shared<SplashViewModel>(app->repository(), app->blocProviders().sessionCubit());
-  });
+  return InstanceRegistry::lookupOrCreate<SplashViewModel>(
+      [app] { return std::make_shared<SplashViewModel>(app->repository(), app->blocProviders().sessionCubit()); });
 }
 } // namespace
 

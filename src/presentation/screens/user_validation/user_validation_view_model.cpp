@@ -177,9 +177,9 @@ void UserValidationViewModel::checkUserLanguage() {
     return;
   const QLocale current = langCubit_->locale();
   const QString shown = current.name(); // "en_US"
-  const std::optional<QString> preferred =
-      heldSession_->details && heldSession_->details->preferredLanguage ? heldSession_->details->preferredLanguage->value
-                                                                        : std::nullopt;
+  const std::optional<QString> preferred = heldSession_->details && heldSession_->details->preferredLanguage
+                                               ? heldSession_->details->preferredLanguage->value
+                                               : std::nullopt;
   if (!preferred) {
     // The backend learns the language the client shows, once the page is up.
     // `this` as the context: the call is dropped if the view model goes first. (Holding a
