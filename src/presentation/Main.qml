@@ -32,6 +32,10 @@ Rectangle {
         UserValidation {}
     }
     Component {
+        id: userForgetUsermamePage
+        UserForgetUsermame {}
+    }
+    Component {
         id: internetConnectionPage
         InternetConnection {}
     }
@@ -50,6 +54,8 @@ Rectangle {
             return authPage;
         case "UserValidationRoute":
             return userValidationPage;
+        case "UserForgetUsermameRoute":
+            return userForgetUsermamePage;
         case "InternetConnectionRoute":
             return internetConnectionPage;
         default:

@@ -1,0 +1,145 @@
+#include "presentation/screens/claim_username/claim_username_view_model.h"
+
+#include "data/repositories/repository.h"
+#include "lang/localization.h"
+#include "presentation/routes/navigator.h"
+#include "presentation/screens/auth/auth_view_model.h"
+#include "state/session_cubit.h"
+#include "utilities/toast_service.h"
+#include "utilities/ui_services.h"
+
+namespace {
+constexpr int SuccessPage = 6;
+constexpr int MinimumLength = 4;
+} // namespace
+
+ClaimUsernameViewModel::ClaimUsernameViewModel(Repository& repository, SessionCubit& sessionCubit, Mode mode,
+                                               AuthViewModel* wizard, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), mode_(mode), wizard_(wizard) {
+  debouncer_.setSingleShot(true);
+  debouncer_.setInterval(Debounce);
+  connect(&debouncer_, &QTimer::timeout, this, [this] { checkUserNameAvailability(); });
+}
+
+QString ClaimUsernameViewModel::availabilityText() const {
+  switch (availability_) {
+  case Available:
+    return i18n(QStringLiteral("✔ Username available"));
+  case Taken:
+    return i18n(QStringLiteral("x This username is already taken"));
+  default:
+    return {};
+  }
+}
+
+void ClaimUsernameViewModel::edit(const QString& text) {
+  QString name;
+  for (const QChar c : text) {
+    if (!c.isSpace())
+      name += c;
+  }
+  if (name != username_) {
+    username_ = name;
+    emit usernameChanged();
+  }
+  if (name.isEmpty()) {
+    setSuggestions({});
+    setAvailability(Unknown);
+  }
+  if (name.size() > 3)
+    debouncer_.start();
+  else
+    debouncer_.stop();
+}
+
+void ClaimUsernameViewModel::chooseSuggestion(const QString& suggestion) {
+  debouncer_.stop();
+  username_ = suggestion;
+  emit usernameChanged();
+  setAvailability(Unknown);
+  checkUserNameAvailability();
+}
+
+void ClaimUsernameViewModel::prefill(const QString& username) {
+  username_ = username;
+  emit usernameChanged();
+}
+
+void ClaimUsernameViewModel::submit() {
+  if (username_.size() < MinimumLength)
+    fToast().toast(i18n(QStringLiteral("Username should be at least 4 characters")), ToastService::Error);
+  else if (availability_ == Available)
+    addUsername();
+  else if (availability_ == Taken)
+    fToast().toast(i18n(QStringLiteral("Username is not available")), ToastService::Error);
+}
+
+QCoro::Task<void> ClaimUsernameViewModel::checkUserNameAvailability() {
+  QPointer<ClaimUsernameViewModel> self(this);
+  const QString asked = username_;
+  const UsernameAvailabilityResponse reply = co_await repository_.customersApi().checkUsernameAvailability(asked);
+  if (!self)
+    co_return; // the form closed meanwhile
+  if (reply.status == 1) {
+    if (!username_.isEmpty()) {
+      setAvailability(Available);
+      setSuggestions({});
+    }
+  } else if (reply.status == 0) {
+    setSuggestions(username_.isEmpty()
+                       ? QStringList()
+                       : QStringList{username_ + QStringLiteral("12"), username_ + QStringLiteral("ab")});
+    if (!username_.isEmpty())
+      setAvailability(Taken);
+  }
+}
+
+QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
+  QPointer<ClaimUsernameViewModel> self(this);
+  setWorking(true);
+  UiServices::instance().showLoading();
+  MainAppResponse reply = co_await repository_.authenticationApi().addUsername(username_);
+  UiServices::instance().closeLoading();
+  if (!self)
+    co_return;
+  if (reply.status && *reply.status == Number(1)) {
+    sessionCubit_.onUpdateSession(std::move(reply.session));
+    switch (mode_) {
+    case Mode::Create:
+      if (wizard_)
+        wizard_->moveSignUp(SuccessPage);
+      break;
+    case Mode::Update:
+      emit claimed();
+      break;
+    case Mode::Recovery:
+      if (Navigator* navigator = Navigator::instance())
+        navigator->replace(Route::dashboard());
+      break;
+    }
+  } else if (reply.status && *reply.status == Number(0)) {
+    fToast().toast(reply.msg, ToastService::Error); // the backend's own words, as they stand
+  }
+  setWorking(false);
+}
+
+void ClaimUsernameViewModel::setAvailability(int availability) {
+  if (availability_ == availability)
+    return;
+  availability_ = availability;
+  emit availabilityChanged();
+}
+
+void ClaimUsernameViewModel::setSuggestions(const QStringList& suggestions) {
+  if (suggestions_ == suggestions)
+    return;
+  suggestions_ = suggestions;
+  emit suggestionsChanged();
+}
+
+void ClaimUsernameViewModel::setWorking(bool working) {
+  if (working_ == working)
+    return;
+  working_ = working;
+  emit workingChanged();
+}
