@@ -36,6 +36,10 @@ Rectangle {
         UserForgetUsermame {}
     }
     Component {
+        id: userForgetPasscodePage
+        UserForgetPasscode {}
+    }
+    Component {
         id: internetConnectionPage
         InternetConnection {}
     }
@@ -56,6 +60,8 @@ Rectangle {
             return userValidationPage;
         case "UserForgetUsermameRoute":
             return userForgetUsermamePage;
+        case "UserForgetPasscodeRoute":
+            return userForgetPasscodePage;
         case "InternetConnectionRoute":
             return internetConnectionPage;
         default:

@@ -1,0 +1,67 @@
+#include "presentation/screens/user_forget_passcode/update_biometrics_view_model.h"
+
+#include "data/repositories/repository.h"
+#include "lang/localization.h"
+#include "presentation/routes/navigator.h"
+#include "state/session_cubit.h"
+#include "utilities/credentials_record.h"
+#include "utilities/toast_service.h"
+#include "utilities/ui_services.h"
+#include "utilities/utils.h"
+
+UpdateBiometricsViewModel::UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit,
+                                                     QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {}
+
+void UpdateBiometricsViewModel::start() {
+  passcode_.clear();
+  emit passcodeChanged();
+}
+
+void UpdateBiometricsViewModel::edit(const QString& text) {
+  QString digits;
+  for (const QChar c : text) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits.size() < PasscodeLength)
+      digits += c;
+  }
+  if (digits != passcode_) {
+    passcode_ = digits;
+    emit passcodeChanged();
+  }
+  if (digits.size() == PasscodeLength && !working_)
+    createPasscode(digits);
+}
+
+QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
+  const auto self = shared_from_this();
+  setWorking(true);
+  UiServices::instance().showLoading();
+  // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
+  SourceMap setting;
+  setting.append({QStringLiteral("type"), QStringLiteral("biometrics")});
+  setting.append({QStringLiteral("name"), QStringLiteral("passcode")});
+  setting.append({QStringLiteral("value"), passcode});
+  MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  if (reply.status && *reply.status == Number(0)) {
+    // The digits stay in the field.
+    fToast().toast(i18n(QStringLiteral("Error updating passcode")), ToastService::Error);
+  } else if (reply.status && *reply.status == Number(1)) {
+    const QString walletType = reply.session.walletType.value_or(QString()).toLower();
+    const bool hasUsername = reply.session.details && reply.session.details->userName &&
+                             !reply.session.details->userName->value.value_or(QString()).isEmpty();
+    sessionCubit_.onUpdateSession(std::move(reply.session));
+    fToast().toast(i18n(QStringLiteral("Passcode added successfully")), ToastService::Success);
+    Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
+    if (Navigator* navigator = Navigator::instance())
+      navigator->replace(hasUsername ? Route::dashboard() : Route::userForgetUsermame());
+  }
+  UiServices::instance().closeLoading();
+  setWorking(false);
+}
+
+void UpdateBiometricsViewModel::setWorking(bool working) {
+  if (working_ == working)
+    return;
+  working_ = working;
+  emit workingChanged();
+}

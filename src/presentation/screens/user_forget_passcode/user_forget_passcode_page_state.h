@@ -1,0 +1,21 @@
+#pragma once
+
+#include "presentation/screens/user_forget_passcode/update_biometrics_view_model.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+
+// What the "Create Passcode" page holds: the shared passcode view model, started afresh.
+class UserForgetPasscodePageState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(UpdateBiometricsViewModel* viewModel READ viewModel CONSTANT)
+
+public:
+  explicit UserForgetPasscodePageState(QObject* parent = nullptr);
+  UpdateBiometricsViewModel* viewModel() const { return viewModel_.get(); }
+
+private:
+  std::shared_ptr<UpdateBiometricsViewModel> viewModel_;
+};
