@@ -47,3 +47,12 @@ double truncateToDecimalPlaces(double number, int places) {
   std::from_chars(text.data(), text.data() + text.size(), result);
   return result + 0.0; // no negative zero: -0.001 cut to two places is 0
 }
+
+QString passcodeDigits(const QString& text, int length) {
+  QString digits;
+  for (const QChar c : text) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits.size() < length)
+      digits += c;
+  }
+  return digits;
+}

@@ -19,3 +19,7 @@ bool isValidRefferalID(const QString& text);
 // the binary value by 100 would give 28.999999999999996 and so 0.28. Infinite and NaN values
 // come back unchanged; a negative count of places counts as 0.
 double truncateToDecimalPlaces(double number, int places);
+
+// The digits of `text`, in order, at most `length` of them: what a passcode field keeps of
+// whatever is typed or pasted.
+QString passcodeDigits(const QString& text, int length);

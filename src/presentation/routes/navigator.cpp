@@ -1,6 +1,9 @@
 #include "presentation/routes/navigator.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
+
+Q_LOGGING_CATEGORY(lcNavigator, "velorapay.navigator")
 
 namespace {
 QPointer<Navigator>& slot() {
@@ -9,5 +12,16 @@ QPointer<Navigator>& slot() {
 }
 } // namespace
 
-Navigator* Navigator::instance() { return slot().data(); }
-void Navigator::setInstance(Navigator* navigator) { slot() = navigator; }
+Navigator* Navigator::instance() {
+  return slot().data();
+}
+void Navigator::setInstance(Navigator* navigator) {
+  slot() = navigator;
+}
+
+void Navigator::replaceTop(const Route& route) {
+  if (Navigator* navigator = instance())
+    navigator->replace(route);
+  else
+    qCWarning(lcNavigator) << "no router to open" << route.routeName();
+}

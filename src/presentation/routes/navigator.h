@@ -12,10 +12,12 @@ public:
   using QObject::QObject;
   virtual QString currentPath() const = 0;
   virtual void push(const Route& route) = 0;
-  virtual void replace(const Route& route) = 0;  // the top route gives way to this one
+  virtual void replace(const Route& route) = 0; // the top route gives way to this one
   virtual void pop() = 0;
 
   // The process-wide router; set once at start (tests set their own).
   static Navigator* instance();
   static void setInstance(Navigator* navigator);
+  // Replaces the top route of the process-wide router; without one, logs and does nothing.
+  static void replaceTop(const Route& route);
 };

@@ -113,8 +113,7 @@ QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
       emit claimed();
       break;
     case Mode::Recovery:
-      if (Navigator* navigator = Navigator::instance())
-        navigator->replace(Route::dashboard());
+      Navigator::replaceTop(Route::dashboard());
       break;
     }
   } else if (reply.status && *reply.status == Number(0)) {

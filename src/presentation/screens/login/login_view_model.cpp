@@ -23,10 +23,6 @@ QString passcodeOf(const Session& session) {
                                                       : QString();
 }
 
-void replaceTop(const Route& route) {
-  if (Navigator* navigator = Navigator::instance())
-    navigator->replace(route);
-}
 } // namespace
 
 LoginViewModel::LoginViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
@@ -95,7 +91,7 @@ QCoro::Task<void> LoginViewModel::runLogin() {
     } else {
       fToast().toast(reply.msg, ToastService::Success);
       InstanceRegistry::reset();
-      replaceTop(passcode.isEmpty() ? Route::userForgetPasscode() : Route::dashboard());
+      Navigator::replaceTop(passcode.isEmpty() ? Route::userForgetPasscode() : Route::dashboard());
     }
   }
   setWorking(false);
@@ -109,7 +105,7 @@ QCoro::Task<void> LoginViewModel::runRecoverAccount() {
   if (reply.status == 1) {
     InstanceRegistry::reset();
     emit recoveryClosed();
-    replaceTop(Route::dashboard());
+    Navigator::replaceTop(Route::dashboard());
   } else if (reply.status == 0) {
     fToast().toast(reply.msg, ToastService::Error);
   }

@@ -9,10 +9,6 @@
 #include "utilities/instance_registry.h"
 #include "utilities/utils.h"
 
-#include <QLoggingCategory>
-
-Q_LOGGING_CATEGORY(lcSplash, "velorapay.splash")
-
 namespace {
 bool hasPasscode(const Session& session) {
   if (!session.details || !session.details->passcode)
@@ -21,12 +17,6 @@ bool hasPasscode(const Session& session) {
   return value && !value->isEmpty();
 }
 
-void replaceWith(const Route& route) {
-  if (Navigator* navigator = Navigator::instance())
-    navigator->replace(route);
-  else
-    qCWarning(lcSplash) << "no navigator to open" << route.routeName();
-}
 } // namespace
 
 QCoro::Task<SplashViewModel::Outcome> SplashViewModel::getAppStatus() {
@@ -42,19 +32,19 @@ QCoro::Task<SplashViewModel::Outcome> SplashViewModel::getAppStatus() {
   const bool passcode = hasPasscode(reply.session);
   sessionCubit_.onUpdateSession(std::move(reply.session));
   setSessionMarker(QString::fromLatin1(SessionMarker::Active));
-  replaceWith(passcode ? Route::userValidation() : Route::auth());
+  Navigator::replaceTop(passcode ? Route::userValidation() : Route::auth());
   co_return Outcome::MovedOn;
 }
 
 QCoro::Task<void> SplashViewModel::getCredentials() {
   const std::optional<QString> stored = co_await Utils::getCredentials();
   if (!stored || stored->isEmpty()) {
-    replaceWith(Route::onboard());
+    Navigator::replaceTop(Route::onboard());
     co_return;
   }
   const QString decoded = Utils::base64DecodeString(*stored);
   if (decoded.isEmpty()) {
-    replaceWith(Route::auth());
+    Navigator::replaceTop(Route::auth());
     co_return;
   }
   const auto record = CredentialsRecord::fromJsonText(decoded);
@@ -68,5 +58,5 @@ QCoro::Task<void> SplashViewModel::getCredentials() {
       navigator->replace(Route::userValidation());
     co_return;
   }
-  replaceWith(Route::auth());
+  Navigator::replaceTop(Route::auth());
 }

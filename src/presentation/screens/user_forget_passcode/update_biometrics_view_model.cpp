@@ -5,6 +5,7 @@
 #include "presentation/routes/navigator.h"
 #include "state/session_cubit.h"
 #include "utilities/credentials_record.h"
+#include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
@@ -19,11 +20,7 @@ void UpdateBiometricsViewModel::start() {
 }
 
 void UpdateBiometricsViewModel::edit(const QString& text) {
-  QString digits;
-  for (const QChar c : text) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits.size() < PasscodeLength)
-      digits += c;
-  }
+  const QString digits = passcodeDigits(text, PasscodeLength);
   if (digits != passcode_) {
     passcode_ = digits;
     emit passcodeChanged();
@@ -52,8 +49,7 @@ QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
     sessionCubit_.onUpdateSession(std::move(reply.session));
     fToast().toast(i18n(QStringLiteral("Passcode added successfully")), ToastService::Success);
     Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
-    if (Navigator* navigator = Navigator::instance())
-      navigator->replace(hasUsername ? Route::dashboard() : Route::userForgetUsermame());
+    Navigator::replaceTop(hasUsername ? Route::dashboard() : Route::userForgetUsermame());
   }
   UiServices::instance().closeLoading();
   setWorking(false);

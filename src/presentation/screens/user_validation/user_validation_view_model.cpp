@@ -8,6 +8,7 @@
 #include "state/session_cubit.h"
 #include "utilities/credentials_record.h"
 #include "utilities/instance_registry.h"
+#include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
@@ -23,11 +24,6 @@ bool sessionIsLive() {
 
 QString valueOf(const std::optional<ParametersModel>& parameter) {
   return parameter ? parameter->value.value_or(QString()) : QString();
-}
-
-void replaceTop(const Route& route) {
-  if (Navigator* navigator = Navigator::instance())
-    navigator->replace(route);
 }
 
 // The proof that this machine held the session: MD5 of the stored cookie ("null" when none)
@@ -76,11 +72,7 @@ QString UserValidationViewModel::greetingName() const {
 }
 
 void UserValidationViewModel::edit(const QString& text) {
-  QString digits;
-  for (const QChar c : text) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits.size() < PasscodeLength)
-      digits += c;
-  }
+  const QString digits = passcodeDigits(text, PasscodeLength);
   setPasscode(digits);
   if (digits.size() == PasscodeLength && !hasError_)
     unlock(digits);
@@ -109,7 +101,8 @@ void UserValidationViewModel::unlock(const QString& typed) {
     wrongPasscode();
     return;
   }
-  replaceTop(valueOf(session.details->userName).isEmpty() ? Route::userForgetUsermame() : Route::dashboard());
+  Navigator::replaceTop(valueOf(session.details->userName).isEmpty() ? Route::userForgetUsermame()
+                                                                     : Route::dashboard());
 }
 
 void UserValidationViewModel::wrongPasscode() {
@@ -128,12 +121,12 @@ QCoro::Task<void> UserValidationViewModel::resumeSession(QString typed) {
     if (sessionCubit_)
       sessionCubit_->onUpdateSession(std::move(reply.session));
     InstanceRegistry::reset();
-    replaceTop(Route::dashboard());
+    Navigator::replaceTop(Route::dashboard());
   } else {
     qCInfo(lcUnlock) << "the session could not be resumed; signing out on this machine";
     Utils::setCredentials(QString());
     Utils::removeCookie();
-    replaceTop(Route::auth());
+    Navigator::replaceTop(Route::auth());
   }
   Utils::closeLoading();
   setWorking(false);
@@ -150,7 +143,7 @@ QCoro::Task<void> UserValidationViewModel::runLogout() {
   if (sessionMarker() == QLatin1String(SessionMarker::Timeout)) {
     Utils::closeLoading();
     Utils::setCredentials(QString());
-    replaceTop(Route::onboard());
+    Navigator::replaceTop(Route::onboard());
     fToast().toast(i18n(QStringLiteral("logout successfully")), ToastService::Success);
     setWorking(false);
     co_return;
@@ -160,13 +153,13 @@ QCoro::Task<void> UserValidationViewModel::runLogout() {
   if (reply.status && *reply.status == Number(1)) {
     fToast().toast(i18n(QStringLiteral("Logged out")), ToastService::Success);
     Utils::removeCookie();
-    replaceTop(Route::onboard());
+    Navigator::replaceTop(Route::onboard());
     onboarding = true;
   }
   Utils::setCredentials(QString());
   // Replacing the onboarding page with itself would only start its film over.
   if (!onboarding)
-    replaceTop(Route::onboard());
+    Navigator::replaceTop(Route::onboard());
   fToast().toast(i18n(QStringLiteral("logout successfully")), ToastService::Success);
   Utils::closeLoading();
   setWorking(false);
