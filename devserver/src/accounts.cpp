@@ -11,7 +11,6 @@
 namespace {
 
 constexpr std::int64_t kCodeLifetime = 10 * 60;
-constexpr std::int64_t kCodeResendPause = 60;
 constexpr int kCodeAttempts = 5;
 constexpr std::int64_t kSignupLifetime = 30 * 60;
 constexpr std::int64_t kResumeWindow = 30 * 24 * 3600;
@@ -139,7 +138,7 @@ bool Accounts::sendCode(const std::string& purpose, const std::string& email, co
     auto db = context_.database.connect();
     Transaction transaction(*db, Transaction::Kind::Write);
     auto last = db->prepare("SELECT sent_at FROM codes WHERE purpose = ? AND email = ?");
-    if (last.bind(1, purpose).bind(2, email).step() && now - last.integer(0) < kCodeResendPause)
+    if (last.bind(1, purpose).bind(2, email).step() && now - last.integer(0) < context_.options.codeResendPauseSeconds)
       return false;
     db->prepare("INSERT OR REPLACE INTO codes(purpose, email, code_hash, expires_at, sent_at, attempts) "
                 "VALUES(?, ?, ?, ?, ?, 0)")

@@ -9,11 +9,12 @@ struct ServerOptions {
   int port = 8443;   // 0 picks a free port
   int pushPort = -1; // -1: port + 1 (a free one when port is 0)
   std::filesystem::path dataDir = "devserver-data";
-  bool reset = false;             // forget accounts, sessions and mail (the certificate stays)
-  bool plainHttp = false;         // loopback only either way
-  int sessionIdleSeconds = 900;   // a session unused this long reports "session timeout"
-  double demoBalanceUsd = 1000.0; // opening value, in dollars, of each currency of a new wallet
-  bool fastHash = false;          // lightest password-hash limits: for tests only
+  bool reset = false;              // forget accounts, sessions and mail (the certificate stays)
+  bool plainHttp = false;          // loopback only either way
+  int sessionIdleSeconds = 900;    // a session unused this long reports "session timeout"
+  int codeResendPauseSeconds = 60; // a new e-mail code for the same address at most this often
+  double demoBalanceUsd = 1000.0;  // opening value, in dollars, of each currency of a new wallet
+  bool fastHash = false;           // lightest password-hash limits: for tests only
   int threads = 16;
 };
 
