@@ -1,5 +1,6 @@
 #include "utilities/credentials_record.h"
 
+#include "data/models/session.h"
 #include "utilities/utils.h"
 
 namespace {
@@ -22,6 +23,12 @@ std::optional<QString> readText(const nlohmann::json& object, const char* key, c
 
 CredentialsRecord CredentialsRecord::forPasscode(const QString& passcode, const QString& walletType) {
   return {QStringLiteral("passcode"), passcode, walletType.toLower()};
+}
+
+CredentialsRecord CredentialsRecord::forSession(const Session& session) {
+  const QString passcode =
+      session.details && session.details->passcode ? session.details->passcode->value.value_or(QString()) : QString();
+  return forPasscode(passcode, session.walletType.value_or(QString()));
 }
 
 nlohmann::ordered_json CredentialsRecord::toJson() const {

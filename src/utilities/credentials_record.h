@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+struct Session;
+
 // What the client keeps to unlock a returning user: the passcode and the wallet kind.
 // Stored in the secure store as the Base64 text of its JSON form, members in the order
 // "biometrics_type", "value", "wallet_type".
@@ -13,6 +15,8 @@ struct CredentialsRecord {
   QString walletType; // written for the backend's sake, never read back
 
   static CredentialsRecord forPasscode(const QString& passcode, const QString& walletType);
+  // The passcode and wallet kind a signed-in session carries; an empty passcode when it has none.
+  static CredentialsRecord forSession(const Session& session);
 
   nlohmann::ordered_json toJson() const;
   QString toStoredForm() const; // Base64 of the JSON text

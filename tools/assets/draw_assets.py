@@ -87,6 +87,21 @@ def eye(name, crossed):
     convert(*commands, "-strip", str(IMAGES / name))
 
 
+def wallet_created():
+    # A violet wallet with its clasp, and a green badge with a tick over its corner. Drawn at
+    # twice the 190-unit size the success page shows it at.
+    convert(
+        "-size", "380x380", "xc:none",
+        "-stroke", "none", "-fill", VIOLET_400, "-draw", "roundrectangle 70,90 290,150 24,24",
+        "-fill", VIOLET_600, "-draw", "roundrectangle 50,120 310,300 32,32",
+        "-fill", PURPLE_700, "-draw", "roundrectangle 230,180 330,240 20,20",
+        "-fill", "white", "-draw", "circle 262,210 262,222",
+        "-fill", "#22C55E", "-draw", "circle 300,92 300,42",
+        "-fill", "none", "-stroke", "white", "-strokewidth", "14",
+        "-draw", "stroke-linecap round stroke-linejoin round polyline 276,92 294,110 326,74",
+        "-strip", str(IMAGES / "wallet-succesfully-created.png"))
+
+
 def colour(hex_rgb):
     value = hex_rgb.lstrip("#")
     return [round(int(value[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
@@ -190,6 +205,7 @@ if __name__ == "__main__":
     no_wifi_shape()
     eye("eye_icon.png", crossed=False)
     eye("eye_closed_icon.png", crossed=True)
+    wallet_created()
     loading_animation()
     splash_animation()
     send_progress_animation()

@@ -5,3 +5,5 @@
 // The product's web site, opened by "Back to Official Website": the VELORAPAY_WEBSITE
 // environment variable when set, otherwise the build setting of the same name.
 QString productWebsite();
+// A page of the product's web site, such as "/privacy-policy".
+QString productPage(const QString& path);

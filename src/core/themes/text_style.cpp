@@ -14,6 +14,12 @@ TextStyle TextStyle::withSize(double pixelSize) const {
   return copy;
 }
 
+TextStyle TextStyle::withStrikeOut(bool struck) const {
+  TextStyle copy = *this;
+  copy.font.setStrikeOut(struck);
+  return copy;
+}
+
 QFont interFont(int weight, double pixelSize) {
   QFont font(QString::fromLatin1(InterTypeface::family));
   font.setWeight(static_cast<QFont::Weight>(weight));

@@ -22,6 +22,7 @@ public:
 
   Q_INVOKABLE TextStyle withColor(const QColor& newColor) const;
   Q_INVOKABLE TextStyle withSize(double pixelSize) const;
+  Q_INVOKABLE TextStyle withStrikeOut(bool struck) const;
 
   bool operator==(const TextStyle&) const = default;
 };

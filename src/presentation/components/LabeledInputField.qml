@@ -28,6 +28,8 @@ Item {
     property bool readOnly: false
     property bool obscureText: false
     property var validator: null
+    // Presses on it do not end the editing (a list of suggestions for the field).
+    property Item companion: null
     property int size: InputFieldSize.Large
 
     property alias text: field.text
@@ -131,6 +133,7 @@ Item {
 
             TapOutsideClearsFocus {
                 field: field
+                companion: root.companion
             }
         }
 

@@ -26,6 +26,11 @@ Item {
             completed(newText);
     }
 
+    // Gives the field the keyboard.
+    function focusField() {
+        input.forceActiveFocus();
+    }
+
     function offerPaste() {
         const offer = PinFieldsRules.clipboardOffer();
         if (offer === "")

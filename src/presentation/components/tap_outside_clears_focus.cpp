@@ -25,8 +25,11 @@ void TapOutsideClearsFocus::watchWindow(QQuickWindow* window) {
 
 bool TapOutsideClearsFocus::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && field_ && field_->hasActiveFocus()) {
-    const QPointF inField = field_->mapFromScene(static_cast<QMouseEvent*>(event)->scenePosition());
-    if (!field_->contains(inField))
+    const QPointF scenePosition = static_cast<QMouseEvent*>(event)->scenePosition();
+    const auto pressedOn = [&scenePosition](QQuickItem* item) {
+      return item && item->isVisible() && item->contains(item->mapFromScene(scenePosition));
+    };
+    if (!pressedOn(field_) && !pressedOn(companion_))
       field_->setFocus(false);
   }
   return QObject::eventFilter(watched, event);

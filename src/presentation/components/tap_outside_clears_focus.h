@@ -8,11 +8,13 @@
 class QQuickWindow;
 
 // A press anywhere in the window outside `field` takes the keyboard focus away from the
-// field while it has it, the way a click beside a text box ends its editing.
+// field while it has it, the way a click beside a text box ends its editing. A press on the
+// field's `companion` (such as its suggestion list) counts as inside.
 class TapOutsideClearsFocus : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QQuickItem* field READ field WRITE setField NOTIFY fieldChanged)
+  Q_PROPERTY(QQuickItem* companion MEMBER companion_ NOTIFY companionChanged)
 
 public:
   using QObject::QObject;
@@ -22,6 +24,7 @@ public:
 
 signals:
   void fieldChanged();
+  void companionChanged();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -30,5 +33,6 @@ private:
   void watchWindow(QQuickWindow* window);
 
   QPointer<QQuickItem> field_;
+  QPointer<QQuickItem> companion_;
   QPointer<QQuickWindow> window_;
 };

@@ -26,9 +26,84 @@ AppBackground {
         }
     }
     Component {
+        id: resetEmailStep
+        ResetPassword {
+            auth: authViewModel
+        }
+    }
+    Component {
+        id: resetCodeStep
+        EmailVerifyingPage {
+            steps: reset.steps
+            ResetPasswordPageState {
+                id: reset
+                auth: authViewModel
+            }
+        }
+    }
+    Component {
+        id: resetPasswordStep
+        ForgetPassword {
+            steps: reset.steps
+            ResetPasswordPageState {
+                id: reset
+                auth: authViewModel
+            }
+        }
+    }
+    Component {
         id: registerStep
-        UnbuiltRoutePage {
-            routeName: "Register"
+        Register {
+            auth: authViewModel
+        }
+    }
+    Component {
+        id: registerCodeStep
+        EmailVerifyingPage {
+            steps: registration.steps
+            RegisterPageState {
+                id: registration
+                auth: authViewModel
+            }
+        }
+    }
+    Component {
+        id: registerPasswordStep
+        CreatePassword {
+            steps: registration.steps
+            RegisterPageState {
+                id: registration
+                auth: authViewModel
+            }
+        }
+    }
+    Component {
+        id: passcodeStep
+        CreatePasscode {
+            auth: authViewModel
+        }
+    }
+    Component {
+        id: repeatPasscodeStep
+        RepeatPasscode {
+            auth: authViewModel
+        }
+    }
+    Component {
+        id: usernameStep
+        Item {
+            ClaimUsernameForm {
+                anchors.fill: parent
+                anchors.margins: 16
+                mode: ClaimUsernameViewModel.Create
+                wizard: authViewModel
+            }
+        }
+    }
+    Component {
+        id: successStep
+        SignupSuccess {
+            auth: authViewModel
         }
     }
 
@@ -116,13 +191,13 @@ AppBackground {
                     objectName: "signInSwitcher"
                     currentIndex: authViewModel.signInPage
                     duration: authViewModel.moveMilliseconds
-                    pages: [loginStep]
+                    pages: [loginStep, resetEmailStep, resetCodeStep, resetPasswordStep]
                 }
                 StepSwitcher {
                     objectName: "signUpSwitcher"
                     currentIndex: authViewModel.signUpPage
                     duration: authViewModel.moveMilliseconds
-                    pages: [registerStep]
+                    pages: [registerStep, registerCodeStep, registerPasswordStep, passcodeStep, repeatPasscodeStep, usernameStep, successStep]
                 }
             }
         }

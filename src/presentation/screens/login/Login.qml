@@ -51,41 +51,19 @@ Item {
             onEdited: text => root.viewModel.password = text
             onSubmitted: root.viewModel.login()
             suffix: Component {
-                AbstractButton {
+                PasswordEye {
                     objectName: "passwordEye"
-                    implicitWidth: 24 + 10
-                    implicitHeight: 24
-                    focusPolicy: Qt.NoFocus
-                    Accessible.role: Accessible.Button
-                    Accessible.name: root.viewModel.passwordVisible ? I18n.t("Hide password") : I18n.t("Show password")
+                    gap: 10
+                    shown: root.viewModel.passwordVisible
                     onClicked: root.viewModel.togglePasswordVisibility()
-                    contentItem: Item {
-                        Image {
-                            // The gap sits on the field's inner side of the icon.
-                            anchors.right: parent.right
-                            anchors.rightMargin: 10
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 24
-                            height: 24
-                            source: root.viewModel.passwordVisible ? "qrc:/assets/images/eye_icon.png" : "qrc:/assets/images/eye_closed_icon.png"
-                        }
-                    }
                 }
             }
         }
-        AbstractButton {
+        TextLink {
             objectName: "forgotPassword"
             Layout.alignment: Qt.AlignRight
-            implicitWidth: forgot.implicitWidth
-            implicitHeight: forgot.implicitHeight
-            Accessible.role: Accessible.Link
-            Accessible.name: forgot.text
+            text: I18n.t("Forgot password?")
             onClicked: root.auth.moveSignIn(1, AuthViewModel.ForwardMilliseconds)
-            contentItem: DefaultText {
-                id: forgot
-                content: I18n.t("Forgot password?")
-                style: AppStyles.paragraph03SemiBold.withColor(MyColors.alternativeViolet600)
-            }
         }
         Item {
             Layout.fillHeight: true

@@ -18,11 +18,6 @@ bool isZero(const std::optional<Number>& status) {
   return status && *status == Number(0);
 }
 
-QString passcodeOf(const Session& session) {
-  return session.details && session.details->passcode ? session.details->passcode->value.value_or(QString())
-                                                      : QString();
-}
-
 } // namespace
 
 LoginViewModel::LoginViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
@@ -80,18 +75,17 @@ QCoro::Task<void> LoginViewModel::runLogin() {
     fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
     Utils::closeLoading();
   } else if (isOne(reply.status)) {
-    const QString passcode = passcodeOf(reply.session);
+    const CredentialsRecord credentials = CredentialsRecord::forSession(reply.session);
     const bool closing = reply.session.accountStatus.value_or(QString()).toLower() == QLatin1String("deleted");
-    const QString walletType = reply.session.walletType.value_or(QString()).toLower();
     sessionCubit_.onUpdateSession(std::move(reply.session));
-    Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
+    Utils::setCredentials(credentials.toStoredForm());
     Utils::closeLoading();
     if (closing) {
       emit recoveryOffered();
     } else {
       fToast().toast(reply.msg, ToastService::Success);
       InstanceRegistry::reset();
-      Navigator::replaceTop(passcode.isEmpty() ? Route::userForgetPasscode() : Route::dashboard());
+      Navigator::replaceTop(credentials.value.isEmpty() ? Route::userForgetPasscode() : Route::dashboard());
     }
   }
   setWorking(false);

@@ -1,0 +1,290 @@
+#include "presentation/screens/register/register_view_model.h"
+
+#include "core/constants/product_site.h"
+#include "data/repositories/repository.h"
+#include "lang/localization.h"
+#include "presentation/routes/navigator.h"
+#include "presentation/screens/auth/auth_view_model.h"
+#include "state/session_cubit.h"
+#include "utilities/credentials_record.h"
+#include "utilities/instance_registry.h"
+#include "utilities/text_checks.h"
+#include "utilities/toast_service.h"
+#include "utilities/ui_services.h"
+#include "utilities/utils.h"
+
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+constexpr double CodeSent = 0.75; // also: the code was rejected, or has to be confirmed again
+constexpr double CodeAccepted = 0.9;
+constexpr int PasscodeLength = 6;
+
+// A failure record without a message (the fallback of a failed request) shows nothing.
+void toastFailure(const std::optional<QString>& message) {
+  if (message && !message->isEmpty())
+    fToast().toast(message, ToastService::Error);
+}
+
+// Each code message of a registration reply, translated, in order.
+void toastOtps(const RegistrationResponseModel& reply, bool errorsOnly) {
+  for (const OtpModel& otp : reply.otps) {
+    const bool failed = otp.status == 0;
+    fToast().toast(i18n(otp.msg), errorsOnly || failed ? ToastService::Error : ToastService::Success);
+  }
+}
+} // namespace
+
+const QStringList& RegisterViewModel::emailDomains() {
+  static const QStringList domains{QStringLiteral("@gmail.com"), QStringLiteral("@outlook.com"),
+                                   QStringLiteral("@yahoo.com"), QStringLiteral("@hotmail.com"),
+                                   QStringLiteral("@icloud.com")};
+  return domains;
+}
+
+RegisterViewModel::RegisterViewModel(Repository& repository, SessionCubit& sessionCubit, AuthViewModel* auth,
+                                     QObject* parent)
+    : CodeAndPasswordSteps(auth, parent), repository_(repository), sessionCubit_(sessionCubit) {}
+
+void RegisterViewModel::setTermsAccepted(bool accepted) {
+  if (termsAccepted_ == accepted)
+    return;
+  termsAccepted_ = accepted;
+  emit termsAcceptedChanged();
+}
+
+void RegisterViewModel::startEmailPage() {
+  setEmail({});
+  setEmailError({});
+  setSuggestions(false, emailDomains());
+}
+
+void RegisterViewModel::onEmailFieldValueChange(const QString& text) {
+  setEmail(text);
+  if (!text.isEmpty() && text.contains(QLatin1Char('@'))) {
+    const QString typedDomain = text.mid(text.lastIndexOf(QLatin1Char('@')) + 1);
+    QStringList kept;
+    for (const QString& domain : emailDomains())
+      if (domain.contains(typedDomain))
+        kept << domain;
+    if (kept.isEmpty())
+      setSuggestions(false, suggestions_);
+    else
+      setSuggestions(true, kept);
+  } else {
+    setSuggestions(false, suggestions_);
+  }
+  if (isValidEmail(text))
+    setSuggestions(false, suggestions_);
+}
+
+void RegisterViewModel::updateEmailControllerValue(const QString& domain) {
+  const QString current = email();
+  const qsizetype at = current.indexOf(QLatin1Char('@'));
+  setEmail((at < 0 ? current : current.left(at)) + domain);
+  setSuggestions(false, suggestions_);
+}
+
+void RegisterViewModel::hideSuggestions() {
+  setSuggestions(false, suggestions_);
+}
+
+void RegisterViewModel::submitEmail() {
+  if (!isValidEmail(email())) {
+    setEmailError(i18n(QStringLiteral("Invalid Email Address")));
+    return;
+  }
+  setEmailError({});
+  if (termsAccepted_)
+    requestCode();
+  else
+    fToast().toast(i18n(QStringLiteral("Please read and accept privacy policy and terms of service to proceed")),
+                   ToastService::Warning);
+}
+
+void RegisterViewModel::openPrivacyPolicy() {
+  Utils::launchURL(productPage(QStringLiteral("/privacy-policy")));
+}
+
+void RegisterViewModel::openTermsOfService() {
+  Utils::launchURL(productPage(QStringLiteral("/terms-and-services")));
+}
+
+void RegisterViewModel::checkCode() {
+  if (!working())
+    validateEmailOTP(emailOtp());
+}
+
+void RegisterViewModel::requestCode() {
+  if (!working())
+    emailAndPhoneRequestOTP();
+}
+
+void RegisterViewModel::leaveCodePage() {
+  if (auth())
+    auth()->moveSignUp(EmailPage, AuthViewModel::BackMilliseconds);
+}
+
+void RegisterViewModel::sendPassword() {
+  if (!working())
+    registerAccount(passwordForm()->password());
+}
+
+void RegisterViewModel::startPasscodePage() {
+  if (auth())
+    auth()->setPasscode({});
+  // Once the page is up: the account exists since the password step, and signing in to it
+  // gives the rest of the wizard its session.
+  QTimer::singleShot(0, this, [this] {
+    if (!working())
+      login();
+  });
+}
+
+void RegisterViewModel::editPasscode(const QString& text) {
+  if (!auth())
+    return;
+  const QString digits = passcodeDigits(text, PasscodeLength);
+  auth()->setPasscode(digits);
+  if (digits.size() == PasscodeLength) {
+    auth()->setPasscodeValue(digits);
+    move(RepeatPasscodePage);
+  }
+}
+
+void RegisterViewModel::startRepeatPasscodePage() {
+  confirmPasscode_.clear();
+  emit confirmPasscodeChanged();
+}
+
+void RegisterViewModel::editConfirmPasscode(const QString& text) {
+  const QString digits = passcodeDigits(text, PasscodeLength);
+  if (digits != confirmPasscode_) {
+    confirmPasscode_ = digits;
+    emit confirmPasscodeChanged();
+  }
+  if (digits.size() != PasscodeLength || !auth())
+    return;
+  if (digits == auth()->passcodeValue()) {
+    setPasscodeMismatch(false);
+    if (!working())
+      addPasscodeRegistration();
+  } else {
+    setPasscodeMismatch(true);
+  }
+}
+
+void RegisterViewModel::finish() {
+  if (Navigator* navigator = Navigator::instance())
+    navigator->push(Route::dashboard()); // the entry page stays beneath
+}
+
+QCoro::Task<void> RegisterViewModel::emailAndPhoneRequestOTP() {
+  const auto self = shared_from_this();
+  setWorking(true);
+  UiServices::instance().showLoading();
+  const RegistrationResponseModel reply = co_await repository_.authenticationApi().emailAndPhoneRequestOTP(email());
+  if (reply.status == CodeSent) {
+    toastOtps(reply, false);
+    const bool anyFailed =
+        std::any_of(reply.otps.begin(), reply.otps.end(), [](const OtpModel& otp) { return otp.status == 0; });
+    if (!anyFailed)
+      move(CodePage);
+  } else if (reply.status == 0.0) {
+    toastFailure(reply.msg);
+  }
+  UiServices::instance().closeLoading();
+  setWorking(false);
+}
+
+QCoro::Task<void> RegisterViewModel::validateEmailOTP(QString code) {
+  const auto self = shared_from_this();
+  setWorking(true);
+  UiServices::instance().showLoading();
+  const RegistrationResponseModel reply = co_await repository_.authenticationApi().validateEmailOTP(email(), code);
+  if (reply.status == CodeSent) {
+    toastOtps(reply, true);
+    setCodeError(true);
+  } else if (reply.status == CodeAccepted) {
+    move(PasswordPage);
+  }
+  UiServices::instance().closeLoading();
+  setWorking(false);
+}
+
+QCoro::Task<void> RegisterViewModel::registerAccount(QString password) {
+  const auto self = shared_from_this();
+  setWorking(true);
+  UiServices::instance().showLoading();
+  const RegistrationResponseModel reply = co_await repository_.authenticationApi().registerAccount(password);
+  if (reply.status == 1.0) {
+    move(PasscodePage);
+  } else if (reply.status == CodeSent) {
+    toastOtps(reply, true);
+    move(CodePage);
+  } else if (reply.status == 0.0) {
+    toastFailure(reply.msg);
+  }
+  UiServices::instance().closeLoading();
+  setWorking(false);
+}
+
+QCoro::Task<void> RegisterViewModel::login() {
+  const auto self = shared_from_this(); // the registry reset below must not end this run
+  setWorking(true);
+  UiServices::instance().showLoading();
+  MainAppResponse reply = co_await repository_.authenticationApi().login(email(), passwordForm()->password());
+  if (reply.status && *reply.status == Number(0)) {
+    fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
+  } else if (reply.status && *reply.status == Number(1)) {
+    const bool closing = reply.session.accountStatus.value_or(QString()).toLower() == QLatin1String("deleted");
+    sessionCubit_.onUpdateSession(std::move(reply.session));
+    if (!closing) {
+      fToast().toast(reply.msg, ToastService::Success);
+      InstanceRegistry::reset(); // the later pages start with view models of their own
+    }
+  }
+  UiServices::instance().closeLoading();
+  setWorking(false);
+}
+
+QCoro::Task<void> RegisterViewModel::addPasscodeRegistration() {
+  const auto self = shared_from_this();
+  setWorking(true);
+  UiServices::instance().showLoading();
+  const QString passcode = auth() ? auth()->passcode() : QString();
+  Utils::setBiometricType();
+  const std::optional<QString> deviceId = Utils::getDeviceId();
+  MainAppResponse reply = co_await repository_.authenticationApi().enableBiometrics(passcode, deviceId);
+  if (reply.status && *reply.status == Number(1)) {
+    const QString walletType = reply.session.walletType.value_or(QString()).toLower();
+    sessionCubit_.onUpdateSession(std::move(reply.session));
+    move(UsernamePage);
+    Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
+  } else if (reply.status && *reply.status == Number(0)) {
+    toastFailure(reply.msg);
+  }
+  UiServices::instance().closeLoading();
+  setWorking(false);
+}
+
+void RegisterViewModel::setSuggestions(bool shown, const QStringList& suggestions) {
+  if (suggestionsShown_ == shown && suggestions_ == suggestions)
+    return;
+  suggestionsShown_ = shown;
+  suggestions_ = suggestions;
+  emit suggestionsChanged();
+}
+
+void RegisterViewModel::setPasscodeMismatch(bool mismatch) {
+  if (passcodeMismatch_ == mismatch)
+    return;
+  passcodeMismatch_ = mismatch;
+  emit passcodeMismatchChanged();
+}
+
+void RegisterViewModel::move(Page page) {
+  if (auth())
+    auth()->moveSignUp(page);
+}

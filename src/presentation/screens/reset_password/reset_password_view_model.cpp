@@ -1,0 +1,122 @@
+#include "presentation/screens/reset_password/reset_password_view_model.h"
+
+#include "data/repositories/repository.h"
+#include "lang/localization.h"
+#include "presentation/routes/navigator.h"
+#include "presentation/screens/auth/auth_view_model.h"
+#include "state/session_cubit.h"
+#include "utilities/credentials_record.h"
+#include "utilities/text_checks.h"
+#include "utilities/toast_service.h"
+#include "utilities/ui_services.h"
+#include "utilities/utils.h"
+
+namespace {
+constexpr double CodeSent = 0.5;
+
+bool statusIs(const std::optional<Number>& status, int value) {
+  return status && *status == Number(value);
+}
+} // namespace
+
+ResetPasswordViewModel::ResetPasswordViewModel(Repository& repository, SessionCubit& sessionCubit, AuthViewModel* auth,
+                                               QObject* parent)
+    : CodeAndPasswordSteps(auth, parent), repository_(repository), sessionCubit_(sessionCubit) {}
+
+void ResetPasswordViewModel::startEmailPage() {
+  setEmail({});
+}
+
+void ResetPasswordViewModel::submitEmail() {
+  if (!isValidEmail(email())) {
+    setEmailError(i18n(QStringLiteral("Invalid Email Address")));
+    return;
+  }
+  setEmailError({});
+  requestCode();
+}
+
+void ResetPasswordViewModel::leaveEmailPage() {
+  move(LoginPage, AuthViewModel::ForwardMilliseconds);
+}
+
+void ResetPasswordViewModel::checkCode() {
+  if (!working())
+    resetPasswordValidateEmailOTP(emailOtp());
+}
+
+void ResetPasswordViewModel::requestCode() {
+  if (!working())
+    emailRequestOTP();
+}
+
+void ResetPasswordViewModel::leaveCodePage() {
+  move(EmailPage, AuthViewModel::BackMilliseconds);
+}
+
+void ResetPasswordViewModel::sendPassword() {
+  if (!working())
+    resetPasswordCreateNewPassword(passwordForm()->password());
+}
+
+QCoro::Task<void> ResetPasswordViewModel::emailRequestOTP() {
+  const auto self = shared_from_this();
+  setWorking(true);
+  UiServices::instance().showLoading();
+  const ResetPasswordResponseModel reply =
+      co_await repository_.authenticationApi().resetPasswordEmailRequestOTP(email());
+  const QString message = i18n(reply.msg.value_or(QString()));
+  if (reply.status == CodeSent) {
+    fToast().toast(message, ToastService::Success);
+    move(CodePage, AuthViewModel::ForwardMilliseconds);
+  } else if (reply.status == 0.0) {
+    // A code sent moments ago is still good: the user goes on to type it.
+    if (reply.msg.value_or(QString()).contains(QLatin1String("Otp already sent"))) {
+      move(CodePage, AuthViewModel::ForwardMilliseconds);
+      fToast().toast(message, ToastService::Success);
+    } else {
+      fToast().toast(message, ToastService::Error);
+    }
+  }
+  UiServices::instance().closeLoading();
+  setWorking(false);
+}
+
+QCoro::Task<void> ResetPasswordViewModel::resetPasswordValidateEmailOTP(QString code) {
+  const auto self = shared_from_this();
+  setWorking(true);
+  UiServices::instance().showLoading();
+  MainAppResponse reply = co_await repository_.authenticationApi().resetPasswordValidateEmailOTP(email(), code);
+  if (statusIs(reply.status, 0)) {
+    fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Error);
+    setCodeError(true);
+  } else if (statusIs(reply.status, 1)) {
+    // The accepted code signs the user in: keep the passcode record as a sign-in does, or
+    // the next start could not unlock this session.
+    Utils::setCredentials(CredentialsRecord::forSession(reply.session).toStoredForm());
+    sessionCubit_.onUpdateSession(std::move(reply.session));
+    move(PasswordPage, AuthViewModel::ForwardMilliseconds);
+  }
+  UiServices::instance().closeLoading();
+  setWorking(false);
+}
+
+QCoro::Task<void> ResetPasswordViewModel::resetPasswordCreateNewPassword(QString password) {
+  const auto self = shared_from_this();
+  setWorking(true);
+  UiServices::instance().showLoading();
+  const MainAppResponse reply = co_await repository_.authenticationApi().resetPasswordCreateNewPassowrd(password);
+  if (statusIs(reply.status, 0)) {
+    fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Error);
+  } else if (statusIs(reply.status, 1)) {
+    fToast().toast(i18n(QStringLiteral("Password updated successfully")), ToastService::Success);
+    Navigator::replaceTop(Route::dashboard());
+  }
+  UiServices::instance().closeLoading();
+  setWorking(false);
+}
+
+void ResetPasswordViewModel::move(Page page, int milliseconds) {
+  if (auth())
+    auth()->moveSignIn(page, milliseconds);
+}
