@@ -22,7 +22,7 @@ using N = Route::Name;
 
 const QString Password = QStringLiteral("Secret#123");
 const QString Passcode = QStringLiteral("123456");
-// Well-formed addresses that belong to nobody on the backend.
+// A well-formed address that belongs to nobody on the backend.
 const QString OutsideBtc = QStringLiteral("bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq");
 
 std::optional<double> statusOf(const std::optional<Number>& status) {
@@ -115,6 +115,17 @@ QString anotherCode(const QString& code) {
   QString other = code;
   other[5] = QChar(u'0' + (code[5].digitValue() + 1) % 10);
   return other;
+}
+
+// --- Trust -------------------------------------------------------------------------------
+
+TEST_F(ClientFacades, TheBackendIsReachedOnlyThroughTheClientsTrustSetting) {
+  const QString endpoint = QString::fromStdString(backend->baseUrl() + "/");
+  BackendConfig::setCurrent(BackendConfig::fromValues(endpoint));
+  EXPECT_EQ(describe(awaitTask(customers().getMarketsData())).toStdString(), "status 0, 0 coins");
+  BackendConfig::setCurrent(BackendConfig::fromValues(endpoint, QString::fromStdString(backend->certificatePath())));
+  EXPECT_EQ(describe(awaitTask(customers().getMarketsData())).toStdString(), "status 1, 100 coins");
+  EXPECT_EQ(router.depth(), 1); // a refused certificate is no expired session
 }
 
 // --- Sign-up -----------------------------------------------------------------------------
