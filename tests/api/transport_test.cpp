@@ -231,6 +231,15 @@ INSTANTIATE_TEST_SUITE_P(
                    Unchanged}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(TransportTest, TheSplashDecidesOnItsOwnTimeoutAnswer) {
+  storeCredentials(PasscodeRecord);
+  server.answerAlways(withStatus(200, R"({"status":0,"msg":"session timeout"})"));
+  EXPECT_EQ(postForFailure(), std::nullopt);
+  EXPECT_EQ(sessionMarker(), "timeout");
+  QTest::qWait(200); // the unlock flow, were it started, would have moved by now
+  EXPECT_EQ(stackNames(), QList<N>{N::SplashRoute}) << "no unlock page over the splash";
+}
+
 TEST_F(TransportTest, ReplyBodyIsDecodedOnlyForJsonContentTypes) {
   server.answerAlways({200, {{"Content-Type", "application/json; charset=utf-8"}}, R"({"status":1})", true});
   EXPECT_EQ(post(true).body, nlohmann::ordered_json::parse(R"({"status":1})"));

@@ -44,7 +44,22 @@ protected:
     QQuickItem* page = shownPage();
     return page && page->objectName() == objectName && page->opacity() == 1.0;
   }
-  QQuickItem* item(const QString& objectName) const { return view.rootObject()->findChild<QQuickItem*>(objectName); }
+  // Looks through the visual tree as well: some controls (a tab bar's buttons) are not
+  // QObject children of the item that shows them.
+  QQuickItem* item(const QString& objectName) const {
+    if (auto* found = view.rootObject()->findChild<QQuickItem*>(objectName))
+      return found;
+    return findInTree(view.rootObject(), objectName);
+  }
+  static QQuickItem* findInTree(QQuickItem* root, const QString& objectName) {
+    for (QQuickItem* child : root->childItems()) {
+      if (child->objectName() == objectName)
+        return child;
+      if (QQuickItem* found = findInTree(child, objectName))
+        return found;
+    }
+    return nullptr;
+  }
   void click(const QString& objectName) {
     QQuickItem* button = item(objectName);
     ASSERT_TRUE(button && button->isVisible()) << objectName.toStdString();

@@ -70,6 +70,11 @@ QString textMember(const nlohmann::ordered_json& body, const char* key) {
   return it != body.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
 }
 
+bool splashOnTop() {
+  const Navigator* navigator = Navigator::instance();
+  return navigator && navigator->currentPath() == Route::splash().path();
+}
+
 bool reportsSessionTimeout(const nlohmann::ordered_json& body) {
   return statusIsZero(body) && textMember(body, "msg") == QLatin1String("session timeout");
 }
@@ -143,7 +148,10 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
     if (status == 200 && reportsSessionTimeout(replyJson)) {
       qCInfo(lcHttp).noquote() << command << "reported an expired session";
       setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
-      getCredentials(); // runs beside the caller, which reads the reply as a failure
+      // The splash makes its own start-page decision from this answer; the unlock flow
+      // would show its page over the splash for a moment before that decision replaces it.
+      if (!splashOnTop())
+        getCredentials(); // runs beside the caller, which reads the reply as a failure
     }
     co_return ApiReply{status, std::move(replyJson), bytes.size()};
   }

@@ -92,6 +92,7 @@ AppBackground {
     Component {
         id: usernameStep
         Item {
+            objectName: "registerUsernamePage"
             ClaimUsernameForm {
                 anchors.fill: parent
                 anchors.margins: 16

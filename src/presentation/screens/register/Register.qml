@@ -93,6 +93,7 @@ Item {
                 height: terms.height
                 verticalAlignment: Text.AlignVCenter
                 content: I18n.t("and")
+                capitalise: false
                 style: AppStyles.paragraph03.withColor(MyColors.neutralGrey700)
             }
             TextLink {

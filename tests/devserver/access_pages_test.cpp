@@ -1,0 +1,178 @@
+// The getting-in pages end to end: the real QML pages in the real window, driven by object
+// name on the offscreen platform, against an in-process development backend over trusted
+// HTTPS. Set VELORAPAY_SNAPSHOT_DIR to keep a picture of each page on the way.
+
+#include "devserver_client.h"
+#include "shell/app_window_fixture.h"
+#include "utilities/credentials_record.h"
+#include "utilities/ui_services.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+
+const QString Password = QStringLiteral("Secret#123");
+const QString Passcode = QStringLiteral("123456");
+
+ServerOptions backendOptions() {
+  ServerOptions options;
+  options.codeResendPauseSeconds = 0; // the page itself waits before it offers a new code
+  return options;
+}
+
+class AccessPages : public AppWindowFixture {
+protected:
+  void SetUp() override {
+    AppWindowFixture::SetUp();
+    Utils::setClock({}); // the backend checks the "project" header against the real time
+    BackendConfig::setCurrent(BackendConfig::fromValues(QString::fromStdString(backend->baseUrl() + "/"),
+                                                        QString::fromStdString(backend->certificatePath())));
+  }
+
+  // Opens the window and waits for the start-page decision to show its page.
+  void start(const QString& expectedPage) {
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown(expectedPage); }, 20000))
+        << "shown: " << (shownPage() ? shownPage()->objectName().toStdString() : "none");
+  }
+  // The entry page, as a first start reaches it after the film.
+  void startAtEntryPage() {
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("onboardPage") || pageShown("authPage"); }, 20000));
+    if (!pageShown("authPage"))
+      app->router()->replace(Route::auth());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 10000));
+  }
+  // Quits and starts again with what the client stored.
+  void restart(const QString& expectedPage) {
+    view.setSource({});
+    app.reset();
+    InstanceRegistry::reset();
+    app = std::make_unique<MyApp>(&connectivity, std::make_unique<Repository>());
+    view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});
+    start(expectedPage);
+  }
+
+  // Waits for a step page to be on show and still.
+  QQuickItem* waitForStep(const QString& objectName) {
+    QQuickItem* page = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+          page = item(objectName);
+          return page && page->isVisible() && page->width() > 0 && page->parentItem() &&
+                 page->parentItem()->x() == 0.0 && !UiServices::instance().busyShown();
+        },
+        20000);
+    EXPECT_TRUE(shown) << objectName.toStdString();
+    return shown ? page : nullptr;
+  }
+  void typeKeys(const QString& text) {
+    for (const QChar character : text)
+      QTest::keyClick(&view, character.toLatin1());
+  }
+  void typeDigits(const QString& fieldObjectName, const QString& digits) {
+    QQuickItem* field = item(fieldObjectName);
+    ASSERT_TRUE(field) << fieldObjectName.toStdString();
+    QMetaObject::invokeMethod(field, "focusField");
+    typeKeys(digits);
+  }
+  bool onRoute(const char* path) const { return app->router()->currentPath() == QLatin1String(path); }
+  void snapshot(const char* name) {
+    if (const QString dir = qEnvironmentVariable("VELORAPAY_SNAPSHOT_DIR"); !dir.isEmpty())
+      view.grabWindow().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+  }
+  QString mailedCode(const QString& email) const {
+    return QString::fromStdString(backend.lastCode(email.toStdString()));
+  }
+  int mailCount() const { return static_cast<int>(backend.control("mailbox").size()); }
+
+  devtest::Server backend{backendOptions()};
+};
+
+QString anotherCode(const QString& code) {
+  QString other = code;
+  other[5] = QChar(u'0' + (code[5].digitValue() + 1) % 10);
+  return other;
+}
+
+TEST_F(AccessPages, SignUpWithTheMailedCodeEndsOnTheDashboard) {
+  const QString email = QStringLiteral("new.user@example.com");
+  startAtEntryPage();
+  click("signUpTab");
+  ASSERT_TRUE(waitForStep("registerPage"));
+  snapshot("register-email");
+  type("registerEmail", email);
+  click("termsAccepted");
+  click("registerContinue");
+
+  QQuickItem* codePage = waitForStep("emailVerifyingPage");
+  ASSERT_TRUE(codePage);
+  snapshot("register-code");
+  EXPECT_TRUE(item("codeSentTo")->property("text").toString().contains(email));
+  EXPECT_EQ(item("resendCountdown")->property("text").toString(), "Resend code in 05:00");
+
+  // A wrong code turns the boxes red and stays.
+  const QString firstCode = mailedCode(email);
+  typeDigits("emailCode", anotherCode(firstCode));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("emailCode")->property("hasError").toBool(); }, 10000));
+  snapshot("register-code-wrong");
+
+  // Once the wait is over, one click mails one new code.
+  auto* steps = codePage->property("steps").value<QObject*>();
+  const int mailsBefore = mailCount();
+  steps->setProperty("emailEndTime", QDateTime::currentMSecsSinceEpoch() - 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("resendCode") && item("resendCode")->isVisible(); }, 3000));
+  click("resendCode");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mailCount() == mailsBefore + 1; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 10000));
+
+  click("emailCode");
+  EXPECT_FALSE(item("emailCode")->property("hasError").toBool()) << "a click clears the error look";
+  for (int i = 0; i < 6; ++i)
+    QTest::keyClick(&view, Qt::Key_Backspace);
+  typeKeys(mailedCode(email));
+
+  ASSERT_TRUE(waitForStep("createPasswordPage"));
+  type("newPassword", "Secret123");
+  type("confirmPassword", "Secret123");
+  click("passwordContinue");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 2000));
+  EXPECT_TRUE(item("createPasswordPage")) << "a password without a special character is refused";
+  snapshot("register-password-refused");
+  QQuickItem* password = item("newPassword")->property("field").value<QQuickItem*>();
+  password->setProperty("text", QString());
+  type("newPassword", Password);
+  QQuickItem* confirm = item("confirmPassword")->property("field").value<QQuickItem*>();
+  confirm->setProperty("text", QString());
+  type("confirmPassword", Password);
+  click("passwordContinue");
+
+  ASSERT_TRUE(waitForStep("createPasscodePage"));
+  snapshot("register-passcode");
+  typeDigits("wizardPasscode", Passcode);
+  ASSERT_TRUE(waitForStep("repeatPasscodePage"));
+  typeDigits("wizardPasscode", "123450");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("passcodeError")->isVisible(); }, 2000));
+  snapshot("register-passcode-mismatch");
+  QTest::keyClick(&view, Qt::Key_Backspace);
+  typeKeys("6");
+
+  ASSERT_TRUE(waitForStep("registerUsernamePage"));
+  item("usernameField")->forceActiveFocus();
+  typeKeys("newuser");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("usernameAvailability")->property("text").toString() != ""; }, 10000));
+  snapshot("register-username");
+  click("claimUsernameButton");
+
+  ASSERT_TRUE(waitForStep("signupSuccessPage"));
+  snapshot("register-success");
+  click("signupDone");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return onRoute("/dashboard-route"); }, 10000));
+
+  const auto record = CredentialsRecord::fromStoredForm(store.values.value("credentials"));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->value, Passcode) << "the passcode typed on the first passcode page";
+}
+
+} // namespace
