@@ -87,6 +87,31 @@ protected:
   }
   int mailCount() const { return static_cast<int>(backend.control("mailbox").size()); }
 
+  // An account made straight through the facades, then forgotten by this machine: no
+  // cookie and no credentials record are left, as on a fresh install.
+  void createAccount(const QString& email, bool withPasscode, const QString& username = {}) {
+    AuthenticationApi& auth = repository.authenticationApi();
+    ASSERT_EQ(awaitTask(auth.emailAndPhoneRequestOTP(email)).status, 0.75);
+    ASSERT_EQ(awaitTask(auth.validateEmailOTP(email, mailedCode(email))).status, 0.9);
+    ASSERT_EQ(awaitTask(auth.registerAccount(Password)).status, 1.0);
+    if (withPasscode || !username.isEmpty())
+      ASSERT_EQ(awaitTask(auth.login(email, Password)).status, Number(1));
+    if (withPasscode)
+      ASSERT_EQ(awaitTask(auth.enableBiometrics(Passcode, std::nullopt)).status, Number(1));
+    if (!username.isEmpty())
+      ASSERT_EQ(awaitTask(auth.addUsername(username)).status, Number(1));
+    store.values.clear();
+  }
+  void signInOnThePage(const QString& email, const QString& password = Password) {
+    ASSERT_TRUE(waitForStep("loginPage"));
+    type("loginEmail", email);
+    type("loginPassword", password);
+    click("signInButton");
+  }
+  void waitForRoute(const char* path) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onRoute(path); }, 20000)) << app->router()->currentPath().toStdString();
+  }
+
   devtest::Server backend{backendOptions()};
 };
 
@@ -173,6 +198,90 @@ TEST_F(AccessPages, SignUpWithTheMailedCodeEndsOnTheDashboard) {
   const auto record = CredentialsRecord::fromStoredForm(store.values.value("credentials"));
   ASSERT_TRUE(record);
   EXPECT_EQ(record->value, Passcode) << "the passcode typed on the first passcode page";
+}
+
+TEST_F(AccessPages, SignInToAnAccountWithoutPasscodeOrUsernameAsksForBoth) {
+  createAccount("bare@example.com", false);
+  startAtEntryPage();
+  signInOnThePage("bare@example.com");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("userForgetPasscodePage"); }, 20000));
+  snapshot("create-passcode");
+  typeDigits("createPasscode", Passcode);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("userForgetUsermamePage"); }, 20000));
+  item("usernameField")->forceActiveFocus();
+  typeKeys("barename");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("usernameAvailability")->property("text").toString() != ""; }, 10000));
+  snapshot("create-username");
+  click("claimUsernameButton");
+  waitForRoute("/dashboard-route");
+  const auto record = CredentialsRecord::fromStoredForm(store.values.value("credentials"));
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->value, Passcode);
+}
+
+TEST_F(AccessPages, AfterSignInTheNextStartUnlocksWithThePasscodeEvenWhenTheSessionExpired) {
+  createAccount("ann@example.com", true, "annie");
+  startAtEntryPage();
+  signInOnThePage("ann@example.com");
+  waitForRoute("/dashboard-route");
+
+  ASSERT_GE(backend.control("expire-sessions", {{"email", "ann@example.com"}})["expired"].get<int>(), 1);
+  restart("userValidationPage");
+  snapshot("unlock");
+  typeDigits("unlockPasscode", "111111");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("incorrectPasscode")->opacity() == 1.0; }, 3000));
+  snapshot("unlock-wrong");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("incorrectPasscode")->opacity() == 0.0; }, 3000));
+  typeDigits("unlockPasscode", Passcode);
+  waitForRoute("/dashboard-route");
+
+  // A live session asks for the passcode too; "Log Out" forgets this machine's records.
+  restart("userValidationPage");
+  click("unlockLogOut");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("onboardPage") || pageShown("authPage"); }, 20000));
+  EXPECT_TRUE(store.values.value("credentials").isEmpty());
+}
+
+TEST_F(AccessPages, SigningInToAClosedAccountOffersItsRecovery) {
+  createAccount("gone@example.com", true, "gone");
+  ASSERT_EQ(awaitTask(repository.authenticationApi().login("gone@example.com", Password)).status, Number(1));
+  ASSERT_EQ(awaitTask(repository.customersApi().deleteAccount(Password)).status, 1);
+  store.values.clear();
+  startAtEntryPage();
+  signInOnThePage("gone@example.com");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("recoverLogIn") && item("recoverLogIn")->isVisible(); }, 20000));
+  snapshot("recover-account");
+  click("recoverLogIn");
+  waitForRoute("/dashboard-route");
+  const MainAppResponse again = awaitTask(repository.authenticationApi().login("gone@example.com", Password));
+  EXPECT_NE(again.session.accountStatus.value_or(QString()).toLower(), "deleted");
+}
+
+TEST_F(AccessPages, AForgottenPasswordIsResetWithTheMailedCode) {
+  createAccount("forgot@example.com", true, "forgot");
+  startAtEntryPage();
+  ASSERT_TRUE(waitForStep("loginPage"));
+  click("forgotPassword");
+  ASSERT_TRUE(waitForStep("resetPasswordPage"));
+  type("resetEmail", "forgot@example");
+  click("resetContinue");
+  EXPECT_EQ(item("resetEmail")->property("errorText").toString(), "Invalid Email Address");
+  snapshot("reset-email-invalid");
+  type("resetEmail", ".com");
+  click("resetContinue");
+
+  ASSERT_TRUE(waitForStep("emailVerifyingPage"));
+  typeDigits("emailCode", mailedCode("forgot@example.com"));
+  ASSERT_TRUE(waitForStep("forgetPasswordPage"));
+  snapshot("reset-new-password");
+  const QString newPassword = QStringLiteral("Fresh#456");
+  type("newPassword", newPassword);
+  type("confirmPassword", newPassword);
+  click("passwordContinue");
+  waitForRoute("/dashboard-route");
+
+  EXPECT_EQ(awaitTask(repository.authenticationApi().login("forgot@example.com", newPassword)).status, Number(1));
+  EXPECT_EQ(awaitTask(repository.authenticationApi().login("forgot@example.com", Password)).status, Number(0));
 }
 
 } // namespace
