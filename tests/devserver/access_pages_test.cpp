@@ -1,8 +1,12 @@
 // The getting-in pages end to end: the real QML pages in the real window, driven by object
 // name on the offscreen platform, against an in-process development backend over trusted
-// HTTPS. Set VELORAPAY_SNAPSHOT_DIR to keep a picture of each page on the way.
+// HTTPS. Set VELORAPAY_SNAPSHOT_DIR to keep a picture of each page on the way, and
+// VELORAPAY_SNAPSHOT_LOCALE ("ar_AE") and VELORAPAY_SNAPSHOT_SIZE ("1280x800") to take
+// them in another language or window size (tools/screenshots.sh --access).
 
 #include "devserver_client.h"
+#include "lang/localization.h"
+#include "lang/translation_scope.h"
 #include "shell/app_window_fixture.h"
 #include "utilities/credentials_record.h"
 #include "utilities/ui_services.h"
@@ -28,6 +32,14 @@ protected:
     Utils::setClock({}); // the backend checks the "project" header against the real time
     BackendConfig::setCurrent(BackendConfig::fromValues(QString::fromStdString(backend->baseUrl() + "/"),
                                                         QString::fromStdString(backend->certificatePath())));
+    if (const QString locale = qEnvironmentVariable("VELORAPAY_SNAPSHOT_LOCALE"); !locale.isEmpty())
+      TranslationScope::instance().setLocale(QLocale(locale));
+    if (const QStringList size = qEnvironmentVariable("VELORAPAY_SNAPSHOT_SIZE").split('x'); size.size() == 2)
+      view.resize(size[0].toInt(), size[1].toInt());
+  }
+  void TearDown() override {
+    TranslationScope::instance().setLocale(QLocale("en_US"));
+    AppWindowFixture::TearDown();
   }
 
   // Opens the window and waits for the start-page decision to show its page.
@@ -135,7 +147,7 @@ TEST_F(AccessPages, SignUpWithTheMailedCodeEndsOnTheDashboard) {
   ASSERT_TRUE(codePage);
   snapshot("register-code");
   EXPECT_TRUE(item("codeSentTo")->property("text").toString().contains(email));
-  EXPECT_EQ(item("resendCountdown")->property("text").toString(), "Resend code in 05:00");
+  EXPECT_EQ(item("resendCountdown")->property("text").toString(), i18n("Resend code in") + " 05:00");
 
   // A wrong code turns the boxes red and stays.
   const QString firstCode = mailedCode(email);
@@ -265,7 +277,7 @@ TEST_F(AccessPages, AForgottenPasswordIsResetWithTheMailedCode) {
   ASSERT_TRUE(waitForStep("resetPasswordPage"));
   type("resetEmail", "forgot@example");
   click("resetContinue");
-  EXPECT_EQ(item("resetEmail")->property("errorText").toString(), "Invalid Email Address");
+  EXPECT_EQ(item("resetEmail")->property("errorText").toString(), i18n("Invalid Email Address"));
   snapshot("reset-email-invalid");
   type("resetEmail", ".com");
   click("resetContinue");
