@@ -2,7 +2,7 @@
 #include "presentation/screens/auth/auth_view_model.h"
 #include "presentation/screens/claim_username/claim_username_view_model.h"
 #include "state/session_cubit.h"
-#include "utilities/toast_service.h"
+#include "support/toast_recorder.h"
 
 namespace {
 
@@ -11,8 +11,6 @@ class ClaimUsernameTest : public ApiFixture {
 protected:
   void SetUp() override {
     ApiFixture::SetUp();
-    QObject::connect(&fToast(), &ToastService::requested, &toastContext,
-                     [this](const QString& message, int) { toasts.append(message); });
     server.setHandler([](const RecordedRequest& request) {
       if (request.body.contains("userNameExists"))
         return ScriptedReply::json(200, request.body.contains(R"("ann")") || request.body.contains(R"("anna")")
@@ -34,8 +32,7 @@ protected:
   SessionCubit sessionCubit;
   AuthViewModel wizard;
   std::unique_ptr<ClaimUsernameViewModel> viewModel;
-  QObject toastContext;
-  QStringList toasts;
+  ToastRecorder recorder;
 };
 
 TEST_F(ClaimUsernameTest, ABurstOfTypingAsksOnceAfterThePause) {
@@ -87,7 +84,8 @@ TEST_F(ClaimUsernameTest, TheButtonFollowsTheLengthThenTheLastAnswer) {
   vm.submit(); // no answer yet: nothing
   ASSERT_TRUE(QTest::qWaitFor([&] { return vm.availability() == ClaimUsernameViewModel::Taken; }, 5000));
   vm.submit();
-  EXPECT_EQ(toasts, (QStringList{"Username should be at least 4 characters", "Username is not available"}));
+  EXPECT_EQ(recorder.messages(),
+            (QStringList{"Username should be at least 4 characters", "Username is not available"}));
   EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute});
 }
 
@@ -131,7 +129,7 @@ TEST_F(ClaimUsernameTest, ARefusedClaimShowsTheBackendsWordsAndKeepsTheName) {
   server.answerAlways(ScriptedReply::json(200, R"({"status":0,"msg":"Username taken meanwhile"})"));
   vm.submit();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !vm.working(); }, 5000));
-  EXPECT_EQ(toasts, QStringList{"Username taken meanwhile"});
+  EXPECT_EQ(recorder.messages(), QStringList{"Username taken meanwhile"});
   EXPECT_EQ(vm.username(), "bobby");
 }
 } // namespace

@@ -1,35 +1,23 @@
 #include "api/api_test_fixture.h"
 #include "presentation/screens/login/login_view_model.h"
 #include "state/session_cubit.h"
+#include "support/toast_recorder.h"
 #include "utilities/credentials_record.h"
-#include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 
 #include <QSignalSpy>
 
 namespace {
 
-struct Toast {
-  QString message;
-  int level;
-  bool operator==(const Toast&) const = default;
-};
-
 // A login view model against the scripted backend, with the toasts and moves it makes.
 class LoginTest : public ApiFixture {
 protected:
   void SetUp() override {
     ApiFixture::SetUp();
-    connect();
     viewModel->setEmail("ann@example.com");
     viewModel->setPassword("Secret#123");
   }
 
-  void connect() {
-    QObject::connect(&fToast(), &ToastService::requested, &toastContext, [this](const QString& message, int level) {
-      toasts.append({message, level});
-    });
-  }
   // Runs one operation to its end.
   void run(void (LoginViewModel::*operation)()) {
     (viewModel.get()->*operation)();
@@ -42,8 +30,7 @@ protected:
 
   SessionCubit sessionCubit;
   std::shared_ptr<LoginViewModel> viewModel = std::make_shared<LoginViewModel>(repository, sessionCubit);
-  QObject toastContext; // the fixture's lifetime: the view model may outlive the test
-  QList<Toast> toasts;
+  ToastRecorder recorder;
 };
 
 constexpr auto WithPasscode = R"({"status":1,"msg":"Welcome","session":{"profile":"Centralized",
@@ -57,7 +44,7 @@ TEST_F(LoginTest, SendsTheFieldsAsTypedAndOpensTheDashboard) {
   const auto body = nlohmann::ordered_json::parse(lastRequest().body.toStdString());
   EXPECT_EQ(body["staticLoginUser"].dump().find("ann@example.com") != std::string::npos, true);
   EXPECT_EQ(stackNames().last(), Route::Name::DashboardRoute);
-  EXPECT_EQ(toasts, (QList<Toast>{{"Welcome", ToastService::Success}}));
+  EXPECT_EQ(recorder.toasts, (QList<RecordedToast>{{"Welcome", ToastService::Success}}));
   EXPECT_FALSE(InstanceRegistry::contains<int>()) << "a new session starts with fresh view models";
   ASSERT_TRUE(storedRecord());
   EXPECT_EQ(storedRecord()->biometricsType, "passcode");
@@ -76,7 +63,7 @@ TEST_F(LoginTest, AnAccountWithoutPasscodeStoresAnEmptyValueAndAsksForOne) {
 TEST_F(LoginTest, WrongCredentialsKeepTheFields) {
   server.answerAlways(ScriptedReply::json(200, R"({"status":0,"msg":"no such user"})"));
   run(&LoginViewModel::login);
-  EXPECT_EQ(toasts, (QList<Toast>{{"Invalid Credentials!", ToastService::Error}}));
+  EXPECT_EQ(recorder.toasts, (QList<RecordedToast>{{"Invalid Credentials!", ToastService::Error}}));
   EXPECT_EQ(viewModel->email(), "ann@example.com");
   EXPECT_EQ(viewModel->password(), "Secret#123");
   EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute});
@@ -86,7 +73,7 @@ TEST_F(LoginTest, WrongCredentialsKeepTheFields) {
 TEST_F(LoginTest, NoNetworkReadsAsWrongCredentials) {
   server.close();
   run(&LoginViewModel::login);
-  EXPECT_EQ(toasts, (QList<Toast>{{"Invalid Credentials!", ToastService::Error}}));
+  EXPECT_EQ(recorder.toasts, (QList<RecordedToast>{{"Invalid Credentials!", ToastService::Error}}));
 }
 
 TEST_F(LoginTest, AClosingAccountIsOfferedRecoveryAfterItsCredentialsAreStored) {
@@ -96,7 +83,7 @@ TEST_F(LoginTest, AClosingAccountIsOfferedRecoveryAfterItsCredentialsAreStored) 
   run(&LoginViewModel::login);
   EXPECT_EQ(offered.count(), 1);
   EXPECT_TRUE(storedRecord());
-  EXPECT_TRUE(toasts.isEmpty());
+  EXPECT_TRUE(recorder.toasts.isEmpty());
   EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute});
 }
 
@@ -106,7 +93,7 @@ struct DialogCase {
   const char* reply;
   bool closesTheDialog;
   std::optional<Route::Name> opens;
-  QList<Toast> toasts;
+  QList<RecordedToast> toasts;
 };
 
 class RecoveryDialog : public LoginTest, public ::testing::WithParamInterface<DialogCase> {};
@@ -118,7 +105,7 @@ TEST_P(RecoveryDialog, ClosesOnSuccessAndShowsTheBackendsMessageOtherwise) {
   QSignalSpy closed(viewModel.get(), &LoginViewModel::recoveryClosed);
   run(GetParam().operation);
   EXPECT_EQ(closed.count(), GetParam().closesTheDialog ? 1 : 0);
-  EXPECT_EQ(toasts, GetParam().toasts);
+  EXPECT_EQ(recorder.toasts, GetParam().toasts);
   if (GetParam().opens)
     EXPECT_EQ(stackNames().last(), *GetParam().opens);
   else

@@ -1,8 +1,8 @@
 #include "api/api_test_fixture.h"
 #include "presentation/screens/user_forget_passcode/update_biometrics_view_model.h"
 #include "state/session_cubit.h"
+#include "support/toast_recorder.h"
 #include "utilities/credentials_record.h"
-#include "utilities/toast_service.h"
 
 namespace {
 
@@ -19,13 +19,10 @@ protected:
   SessionCubit sessionCubit;
   std::shared_ptr<UpdateBiometricsViewModel> viewModel =
       std::make_shared<UpdateBiometricsViewModel>(repository, sessionCubit);
-  QObject toastContext;
-  QStringList toasts;
+  ToastRecorder recorder;
 };
 
 TEST_P(CreatePasscode, TheSixthDigitSetsIt) {
-  QObject::connect(&fToast(), &ToastService::requested, &toastContext,
-                   [this](const QString& message, int) { toasts.append(message); });
   server.answerAlways(ScriptedReply::json(200, GetParam().reply));
   viewModel->start();
   viewModel->edit("12345");
@@ -34,7 +31,7 @@ TEST_P(CreatePasscode, TheSixthDigitSetsIt) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1 && !viewModel->working(); }, 10000));
   EXPECT_TRUE(lastRequest().body.contains("biometrics"));
   EXPECT_TRUE(lastRequest().body.contains("123456"));
-  EXPECT_EQ(toasts, QStringList{GetParam().toast});
+  EXPECT_EQ(recorder.messages(), QStringList{GetParam().toast});
   if (GetParam().opens) {
     EXPECT_EQ(stackNames().last(), *GetParam().opens);
     const auto record = CredentialsRecord::fromStoredForm(store.values.value("credentials"));

@@ -3,7 +3,7 @@
 #include "presentation/screens/user_validation/user_validation_view_model.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
-#include "utilities/toast_service.h"
+#include "support/toast_recorder.h"
 #include "utilities/ui_services.h"
 
 #include <QSignalSpy>
@@ -17,8 +17,6 @@ class UnlockTest : public ApiFixture {
 protected:
   void SetUp() override {
     ApiFixture::SetUp();
-    QObject::connect(&fToast(), &ToastService::requested, &toastContext,
-                     [this](const QString& message, int) { toasts.append(message); });
     store.values.insert("cookie", "abc");
     store.values.insert("credentials", "c3RvcmVk");
   }
@@ -42,8 +40,7 @@ protected:
   SessionCubit sessionCubit;
   LangCubit langCubit{QLocale("en_US")};
   std::shared_ptr<UserValidationViewModel> viewModel = std::make_shared<UserValidationViewModel>(repository);
-  QObject toastContext; // the fixture's lifetime: the view model may outlive the test
-  QStringList toasts;
+  ToastRecorder recorder;
 };
 
 constexpr auto WithUsername = R"({"passcode":{"value":"123456"},"user_name":{"value":"ann"},
@@ -192,7 +189,7 @@ TEST_P(UnlockLogout, AlwaysEndsOnOnboardingWithTheCredentialsCleared) {
   EXPECT_EQ(server.requests().size(), GetParam().requests);
   EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::OnboardRoute});
   EXPECT_EQ(store.values.value("credentials"), "");
-  EXPECT_EQ(toasts, GetParam().toasts);
+  EXPECT_EQ(recorder.messages(), GetParam().toasts);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -51,15 +51,17 @@ TEST_F(HttpLogTest, NoSecretReachesTheLog) {
       ScriptedReply::json(500, echo),
       ScriptedReply::json(200, R"({"status":"bad )" + SecretPasscode.toUtf8() + R"("})"),
       ScriptedReply::json(401, echo),
-      ScriptedReply::json(400, R"({"status":0,"msg":"Login is required )" + SecretProof.toUtf8() + R"("})"),
       ScriptedReply::json(200, R"({"status":0,"msg":"session timeout"})"),
+      ScriptedReply::json(400, R"({"status":0,"msg":"Login is required )" + SecretProof.toUtf8() + R"("})"),
   };
   for (const ScriptedReply& reply : replies) {
     server.answerAlways(reply);
     runEveryOperation();
   }
-  // The expired-session flows have read the credentials record by now.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return router.currentRoute().name == Route::Name::UserValidationRoute; }, 5000));
+  // The expired-session flows have read the credentials record, and the last answer has
+  // sent the window back to the splash.
+  EXPECT_GT(store.reads.value("credentials"), 0);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return router.currentRoute().name == Route::Name::SplashRoute; }, 5000));
 
   ASSERT_FALSE(captured().filter(QStringLiteral("velorapay.http")).isEmpty()) << "nothing was logged";
   EXPECT_FALSE(captured().filter(QStringLiteral("staticLoginUser")).isEmpty());

@@ -5,17 +5,13 @@ import Velorapay
 
 // The entry page: "Sign in" and "Sign Up" tabs in a white card, each a switcher of step
 // pages that the steps themselves move.
-AppBackground {
+AccessPageFrame {
     id: root
 
     objectName: "authPage"
 
     AuthViewModel {
         id: authViewModel
-    }
-
-    InternetConnectionController {
-        id: website
     }
 
     // The step pages of the two switchers.
@@ -108,112 +104,68 @@ AppBackground {
         }
     }
 
-    readonly property real edgeGap: Responsive.isDesktop ? Scaled.h(50) : Scaled.h(30)
-    // What the fixed parts leave over: one share above the card, two below it.
-    readonly property real freeHeight: Math.max(0, height - 2 * edgeGap - logo.height - card.height - websiteButton.height)
+    cardHeight: tabs.height + 1 + switchers.height
+    cardMargin: 0
+    spaceAboveShare: 1 / 3
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.topMargin: root.edgeGap
-        anchors.bottomMargin: root.edgeGap
-        spacing: 0
+    TabBar {
+        id: tabs
+        width: parent.width
+        background: null
 
-        Image {
-            id: logo
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Scaled.w(520)
-            Layout.preferredHeight: Scaled.w(520) * implicitHeight / Math.max(1, implicitWidth)
-            source: "qrc:/assets/images/white_logo.png"
-            fillMode: Image.PreserveAspectFit
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Velorapay"
-        }
-        Item {
-            Layout.preferredHeight: root.freeHeight / 3
-        }
-
-        Rectangle {
-            id: card
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Scaled.w(544)
-            Layout.preferredHeight: tabs.height + 1 + switchers.height
-            radius: Scaled.r(16)
-            color: MyColors.white
-            clip: true
-
-            TabBar {
-                id: tabs
-                width: parent.width
-                background: null
-
-                Repeater {
-                    model: [I18n.t("Sign in"), I18n.t("Sign Up")]
-                    TabButton {
-                        id: tab
-                        required property string modelData
-                        required property int index
-                        objectName: index === 0 ? "signInTab" : "signUpTab"
-                        text: modelData
-                        Accessible.name: modelData
-                        contentItem: DefaultText {
-                            content: tab.text
-                            style: AppStyles.subheadingSemiBold.withColor(tab.checked ? MyColors.alternativeViolet600 : MyColors.neutralGrey700)
-                            horizontalAlignment: Text.AlignHCenter
-                        }
-                        background: Rectangle {
-                            color: "transparent"
-                            Rectangle {
-                                anchors.bottom: parent.bottom
-                                width: parent.width
-                                height: 2
-                                color: MyColors.alternativeViolet600
-                                visible: tab.checked
-                            }
-                        }
+        Repeater {
+            model: [I18n.t("Sign in"), I18n.t("Sign Up")]
+            TabButton {
+                id: tab
+                required property string modelData
+                required property int index
+                objectName: index === 0 ? "signInTab" : "signUpTab"
+                text: modelData
+                Accessible.name: modelData
+                contentItem: DefaultText {
+                    content: tab.text
+                    style: AppStyles.subheadingSemiBold.withColor(tab.checked ? MyColors.alternativeViolet600 : MyColors.neutralGrey700)
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                background: Rectangle {
+                    color: "transparent"
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 2
+                        color: MyColors.alternativeViolet600
+                        visible: tab.checked
                     }
                 }
             }
-            Rectangle {
-                id: divider
-                anchors.top: tabs.bottom
-                width: parent.width
-                height: 1
-                color: "#FFEDEDF0"
-            }
-            StackLayout {
-                id: switchers
-                anchors.top: divider.bottom
-                width: parent.width
-                // Never below 54 % of the window: a step page must fit on a laptop screen too.
-                height: Responsive.isDesktop ? root.height * 0.54 : Math.max(Scaled.h(400), root.height * 0.54)
-                currentIndex: tabs.currentIndex
-
-                StepSwitcher {
-                    objectName: "signInSwitcher"
-                    currentIndex: authViewModel.signInPage
-                    duration: authViewModel.moveMilliseconds
-                    pages: [loginStep, resetEmailStep, resetCodeStep, resetPasswordStep]
-                }
-                StepSwitcher {
-                    objectName: "signUpSwitcher"
-                    currentIndex: authViewModel.signUpPage
-                    duration: authViewModel.moveMilliseconds
-                    pages: [registerStep, registerCodeStep, registerPasswordStep, passcodeStep, repeatPasscodeStep, usernameStep, successStep]
-                }
-            }
         }
+    }
+    Rectangle {
+        id: divider
+        anchors.top: tabs.bottom
+        width: parent.width
+        height: 1
+        color: "#FFEDEDF0"
+    }
+    StackLayout {
+        id: switchers
+        anchors.top: divider.bottom
+        width: parent.width
+        // Never below 54 % of the window: a step page must fit on a laptop screen too.
+        height: Responsive.isDesktop ? root.height * 0.54 : Math.max(Scaled.h(400), root.height * 0.54)
+        currentIndex: tabs.currentIndex
 
-        Item {
-            Layout.preferredHeight: root.freeHeight * 2 / 3
+        StepSwitcher {
+            objectName: "signInSwitcher"
+            currentIndex: authViewModel.signInPage
+            duration: authViewModel.moveMilliseconds
+            pages: [loginStep, resetEmailStep, resetCodeStep, resetPasswordStep]
         }
-        OutlineButton {
-            id: websiteButton
-            objectName: "officialWebsiteButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.max(Scaled.w(I18n.locale === "ru_RU" ? 380 : 270),
-                                            contentItem.implicitWidth + 2 * Scaled.w(16))
-            text: I18n.t("Back to Official Website")
-            onClicked: website.openWebsite()
+        StepSwitcher {
+            objectName: "signUpSwitcher"
+            currentIndex: authViewModel.signUpPage
+            duration: authViewModel.moveMilliseconds
+            pages: [registerStep, registerCodeStep, registerPasswordStep, passcodeStep, repeatPasscodeStep, usernameStep, successStep]
         }
     }
 }

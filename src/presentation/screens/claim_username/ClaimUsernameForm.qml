@@ -45,6 +45,9 @@ ColumnLayout {
         Row {
             anchors.verticalCenter: parent.verticalCenter
             x: 16
+            // A username reads left to right in every language: "ann" then ".velorapay".
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             TextInput {
                 id: field
                 objectName: "usernameField"

@@ -31,11 +31,9 @@ protected:
 
   // The registered view model of type ViewModel, made and registered first when there is none.
   template <class ViewModel> static std::shared_ptr<ViewModel> registered() {
-    MyApp* app = MyApp::instance();
-    if (!app)
-      return nullptr;
-    return InstanceRegistry::lookupOrCreate<ViewModel>(
-        [app] { return std::make_shared<ViewModel>(app->repository(), app->blocProviders().sessionCubit(), nullptr); });
+    return sharedViewModel<ViewModel>([](MyApp& app) {
+      return std::make_shared<ViewModel>(app.repository(), app.blocProviders().sessionCubit(), nullptr);
+    });
   }
 
 private:

@@ -1,11 +1,8 @@
 #include "presentation/screens/login/login_page_state.h"
 
-#include "my_app.h"
-#include "utilities/instance_registry.h"
+#include "presentation/screens/shared_view_model.h"
 
-LoginPageState::LoginPageState(QObject* parent) : QObject(parent) {
-  if (MyApp* app = MyApp::instance()) {
-    viewModel_ = InstanceRegistry::lookupOrCreate<LoginViewModel>(
-        [app] { return std::make_shared<LoginViewModel>(app->repository(), app->blocProviders().sessionCubit()); });
-  }
-}
+LoginPageState::LoginPageState(QObject* parent)
+    : QObject(parent), viewModel_(sharedViewModel<LoginViewModel>([](MyApp& app) {
+        return std::make_shared<LoginViewModel>(app.repository(), app.blocProviders().sessionCubit());
+      })) {}

@@ -1,67 +1,18 @@
 import QtQuick
-import QtQuick.Layouts
 import Velorapay
 
 // "Create Username": shown when the signed-in account has no username yet.
-AppBackground {
-    id: root
-
-    readonly property real edgeGap: Responsive.isDesktop ? Scaled.h(50) : Scaled.h(30)
-
+AccessPageFrame {
     objectName: "userForgetUsermamePage"
+    cardContentHeight: form.implicitHeight
 
-    InternetConnectionController {
-        id: website
-    }
-
-    ColumnLayout {
+    ClaimUsernameForm {
+        id: form
         anchors.fill: parent
-        anchors.topMargin: root.edgeGap
-        anchors.bottomMargin: root.edgeGap
-        spacing: 0
-
-        Image {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Scaled.w(520)
-            Layout.preferredHeight: Scaled.w(520) * implicitHeight / Math.max(1, implicitWidth)
-            source: "qrc:/assets/images/white_logo.png"
-            fillMode: Image.PreserveAspectFit
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Velorapay"
-        }
-        Item {
-            Layout.fillHeight: true
-        }
-        Rectangle {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 24
-            Layout.bottomMargin: 24
-            Layout.preferredWidth: Scaled.w(544)
-            Layout.preferredHeight: Math.max(Responsive.isDesktop ? root.height * 0.54 : Scaled.h(400),
-                                             form.implicitHeight + 48)
-            radius: Scaled.r(16)
-            color: MyColors.white
-
-            ClaimUsernameForm {
-                id: form
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                anchors.topMargin: 24
-                anchors.bottomMargin: 24
-                mode: ClaimUsernameViewModel.Recovery
-            }
-        }
-        Item {
-            Layout.fillHeight: true
-        }
-        OutlineButton {
-            objectName: "officialWebsiteButton"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.max(Scaled.w(I18n.locale === "ru_RU" ? 380 : 270),
-                                            contentItem.implicitWidth + 2 * Scaled.w(16))
-            text: I18n.t("Back to Official Website")
-            onClicked: website.openWebsite()
-        }
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
+        anchors.topMargin: 24
+        anchors.bottomMargin: 24
+        mode: ClaimUsernameViewModel.Recovery
     }
 }
