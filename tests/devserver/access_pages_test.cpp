@@ -4,7 +4,7 @@
 // VELORAPAY_SNAPSHOT_LOCALE ("ar_AE") and VELORAPAY_SNAPSHOT_SIZE ("1280x800") to take
 // them in another language or window size (tools/screenshots.sh --access).
 
-#include "devserver_client.h"
+#include "client_backend.h"
 #include "lang/localization.h"
 #include "lang/translation_scope.h"
 #include "shell/app_window_fixture.h"
@@ -19,19 +19,11 @@ namespace {
 const QString Password = QStringLiteral("Secret#123");
 const QString Passcode = QStringLiteral("123456");
 
-ServerOptions backendOptions() {
-  ServerOptions options;
-  options.codeResendPauseSeconds = 0; // the page itself waits before it offers a new code
-  return options;
-}
-
 class AccessPages : public AppWindowFixture {
 protected:
   void SetUp() override {
     AppWindowFixture::SetUp();
-    Utils::setClock({}); // the backend checks the "project" header against the real time
-    BackendConfig::setCurrent(BackendConfig::fromValues(QString::fromStdString(backend->baseUrl() + "/"),
-                                                        QString::fromStdString(backend->certificatePath())));
+    devtest::pointClientAt(backend);
     if (const QString locale = qEnvironmentVariable("VELORAPAY_SNAPSHOT_LOCALE"); !locale.isEmpty())
       TranslationScope::instance().setLocale(QLocale(locale));
     if (const QStringList size = qEnvironmentVariable("VELORAPAY_SNAPSHOT_SIZE").split('x'); size.size() == 2)
@@ -124,7 +116,7 @@ protected:
     ASSERT_TRUE(QTest::qWaitFor([&] { return onRoute(path); }, 20000)) << app->router()->currentPath().toStdString();
   }
 
-  devtest::Server backend{backendOptions()};
+  devtest::Server backend{devtest::clientBackendOptions()};
 };
 
 QString anotherCode(const QString& code) {

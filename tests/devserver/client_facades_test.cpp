@@ -8,7 +8,7 @@
 // programs run side by side would overwrite each other's session cookie there.
 
 #include "api/api_test_fixture.h"
-#include "devserver_client.h"
+#include "client_backend.h"
 #include "presentation/screens/user_validation/user_validation_view_model.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
@@ -59,19 +59,11 @@ double balanceOf(const Session& session, const QString& coin) {
   return c ? c->balance.toDouble() : -1;
 }
 
-ServerOptions backendOptions() {
-  ServerOptions options;
-  options.codeResendPauseSeconds = 0; // the client itself waits five minutes before it offers a resend
-  return options;
-}
-
 class ClientFacades : public ApiFixture {
 protected:
   void SetUp() override {
     ApiFixture::SetUp();
-    Utils::setClock({}); // the backend checks the "project" header against the real time
-    BackendConfig::setCurrent(BackendConfig::fromValues(QString::fromStdString(backend->baseUrl() + "/"),
-                                                        QString::fromStdString(backend->certificatePath())));
+    devtest::pointClientAt(backend);
   }
 
   AuthenticationApi& auth() { return repository.authenticationApi(); }
@@ -108,7 +100,7 @@ protected:
     return std::move(reply.session);
   }
 
-  devtest::Server backend{backendOptions()};
+  devtest::Server backend{devtest::clientBackendOptions()};
 };
 
 QString anotherCode(const QString& code) {
