@@ -4,12 +4,12 @@
 #include "lang/localization.h"
 #include "presentation/routes/navigator.h"
 #include "presentation/screens/auth/auth_view_model.h"
+#include "presentation/screens/register/register_view_model.h"
 #include "state/session_cubit.h"
 #include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 
 namespace {
-constexpr int SuccessPage = 6;
 constexpr int MinimumLength = 4;
 } // namespace
 
@@ -107,7 +107,7 @@ QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
     switch (mode_) {
     case Mode::Create:
       if (wizard_)
-        wizard_->moveSignUp(SuccessPage);
+        wizard_->moveSignUp(RegisterViewModel::SuccessPage);
       break;
     case Mode::Update:
       emit claimed();
