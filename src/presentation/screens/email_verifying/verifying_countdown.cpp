@@ -2,7 +2,7 @@
 
 #include "presentation/screens/email_verifying/code_and_password_steps.h"
 
-#include <QDateTime>
+#include "utilities/utils.h"
 
 VerifyingCountdown::VerifyingCountdown(QObject* parent) : QObject(parent) {
   ticker_.setInterval(1000);
@@ -33,13 +33,13 @@ void VerifyingCountdown::setSteps(CodeAndPasswordSteps* steps) {
 void VerifyingCountdown::restart() {
   if (!steps_)
     return;
-  steps_->setEmailEndTime(QDateTime::currentMSecsSinceEpoch() + WaitMilliseconds);
+  steps_->setEmailEndTime(Utils::now().toMSecsSinceEpoch() + WaitMilliseconds);
   ticker_.start();
   emit ticked();
 }
 
 qint64 VerifyingCountdown::millisecondsLeft() const {
-  return steps_ ? steps_->emailEndTime() - QDateTime::currentMSecsSinceEpoch() : 0;
+  return steps_ ? steps_->emailEndTime() - Utils::now().toMSecsSinceEpoch() : 0;
 }
 
 bool VerifyingCountdown::expired() const {
