@@ -126,12 +126,18 @@ QString anotherCode(const QString& code) {
 }
 
 TEST_F(AccessPages, SignUpWithTheMailedCodeEndsOnTheDashboard) {
-  const QString email = QStringLiteral("new.user@example.com");
+  const QString email = QStringLiteral("new.user@gmail.com");
   startAtEntryPage();
   click("signUpTab");
   ASSERT_TRUE(waitForStep("registerPage"));
   snapshot("register-email");
-  type("registerEmail", email);
+  // "@" offers the domains; a click on one completes the address.
+  type("registerEmail", "new.user@");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("emailSuggestions")->isVisible(); }, 2000));
+  snapshot("register-suggestions");
+  click("emailSuggestion0");
+  EXPECT_EQ(item("registerEmail")->property("text").toString(), email);
+  EXPECT_FALSE(item("emailSuggestions")->isVisible());
   click("termsAccepted");
   click("registerContinue");
 

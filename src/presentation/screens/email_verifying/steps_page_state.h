@@ -1,9 +1,8 @@
 #pragma once
 
-#include "my_app.h"
 #include "presentation/screens/auth/auth_view_model.h"
 #include "presentation/screens/email_verifying/code_and_password_steps.h"
-#include "utilities/instance_registry.h"
+#include "presentation/screens/shared_view_model.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
