@@ -2,8 +2,9 @@ import QtQuick
 import Velorapay
 
 // Shows one page of `pages` at a time and slides to another when `currentIndex` changes,
-// over `duration` ms with a linear curve. The user cannot swipe it; the steps move it. Only
-// the page on show exists, so each step page starts afresh when the switcher reaches it.
+// over `duration` ms with a linear curve: the page on show slides out as the next slides in.
+// The user cannot swipe it; the steps move it. A page exists only while it is on show or
+// sliding, so each step page starts afresh when the switcher reaches it.
 Item {
     id: root
 
@@ -12,30 +13,59 @@ Item {
     property var pages: [] // the step pages, as Components
 
     property int shownIndex: currentIndex
+    // The two slots take turns holding the page on show.
+    property Loader front: first
+    property Loader back: second
+
     clip: true
+
+    Component.onCompleted: front.sourceComponent = pages[shownIndex] || null
 
     onCurrentIndexChanged: {
         const forward = currentIndex > shownIndex;
         shownIndex = currentIndex;
+        slide.complete();
         // A later page comes in from the reading direction's end, an earlier one from its start.
         const fromEnd = forward !== (LayoutMirroring.enabled === true);
-        page.x = fromEnd ? width : -width;
+        const leaving = front;
+        front = back;
+        back = leaving;
+        front.x = fromEnd ? width : -width;
+        front.sourceComponent = pages[shownIndex] || null;
+        leavingTo.to = fromEnd ? -width : width;
         slide.restart();
     }
 
     Loader {
-        id: page
+        id: first
         width: root.width
         height: root.height
-        sourceComponent: root.pages[root.shownIndex] || null
+    }
+    Loader {
+        id: second
+        width: root.width
+        height: root.height
     }
 
-    NumberAnimation {
+    ParallelAnimation {
         id: slide
-        target: page
-        property: "x"
-        to: 0
-        duration: root.duration
-        easing.type: Easing.Linear
+        NumberAnimation {
+            target: root.front
+            property: "x"
+            to: 0
+            duration: root.duration
+            easing.type: Easing.Linear
+        }
+        NumberAnimation {
+            id: leavingTo
+            target: root.back
+            property: "x"
+            duration: root.duration
+            easing.type: Easing.Linear
+        }
+        onFinished: {
+            root.back.sourceComponent = null;
+            root.back.x = 0;
+        }
     }
 }
