@@ -52,7 +52,7 @@ Item {
             model: root.length
             Rectangle {
                 required property int index
-                readonly property color tone: root.hasError ? MyColors.errorRed500 : "#FFC4B1F3"
+                readonly property color tone: root.hasError ? MyColors.errorRed500 : MyColors.alternativeViolet400
                 width: 16
                 height: 16
                 radius: 8

@@ -145,7 +145,7 @@ AccessPageFrame {
         anchors.top: tabs.bottom
         width: parent.width
         height: 1
-        color: "#FFEDEDF0"
+        color: MyColors.neutralGrey200
     }
     StackLayout {
         id: switchers

@@ -15,7 +15,7 @@ Item {
     // How one rule's words look: struck through once met, red when "Continue" found it broken.
     function ruleStyle(rule) {
         const mark = root.form.ruleMarks[rule];
-        const base = AppStyles.paragraph03SemiBold.withColor(mark === String(rule) ? "#FFEF4444" : "#FF0F0628");
+        const base = AppStyles.paragraph03SemiBold.withColor(mark === String(rule) ? MyColors.errorRed500 : MyColors.alternativeViolet900);
         return base.withStrikeOut(mark === "true");
     }
 
@@ -52,7 +52,7 @@ Item {
             hint: I18n.t("Password")
             obscureText: !root.form.passwordVisible
             text: root.form.password
-            borderColor: root.form.mismatch ? "#FFEF4444" : MyColors.neutralGrey500
+            borderColor: root.form.mismatch ? MyColors.errorRed500 : MyColors.neutralGrey500
             onEdited: text => root.form.password = text
             onSubmitted: confirm.field.forceActiveFocus()
             suffix: Component {
@@ -71,7 +71,7 @@ Item {
             hint: I18n.t("Confirm Password")
             obscureText: !root.form.confirmPasswordVisible
             text: root.form.confirmPassword
-            borderColor: root.form.mismatch ? "#FFEF4444" : MyColors.neutralGrey500
+            borderColor: root.form.mismatch ? MyColors.errorRed500 : MyColors.neutralGrey500
             onEdited: text => root.form.confirmPassword = text
             onSubmitted: root.steps.submitPassword()
             suffix: Component {
@@ -94,7 +94,7 @@ Item {
             piece3: "1 " + I18n.t("number")
             piece3Style: root.ruleStyle(3)
             piece4: "&"
-            piece4Style: AppStyles.paragraph03SemiBold.withColor("#FF0F0628")
+            piece4Style: AppStyles.paragraph03SemiBold.withColor(MyColors.alternativeViolet900)
             piece5: "1 " + I18n.t("capital letter")
             piece5Style: root.ruleStyle(2)
         }

@@ -60,7 +60,7 @@ Item {
                 objectName: "resendCountdown"
                 visible: !countdown.expired
                 content: I18n.t("Resend code in") + " " + countdown.remaining
-                style: AppStyles.paragraph03SemiBold.withColor("#FF2226AB")
+                style: AppStyles.paragraph03SemiBold.withColor(MyColors.primaryPurple700)
             }
             TextLink {
                 id: resend

@@ -38,8 +38,8 @@ Item {
             hint: "name@example.com"
             emailKeyboard: true
             text: root.viewModel.email
-            borderColor: root.viewModel.emailError !== "" ? "#FFEF4444" : MyColors.neutralGrey500
-            errorBorderColor: "#FFEF4444"
+            borderColor: root.viewModel.emailError !== "" ? MyColors.errorRed500 : MyColors.neutralGrey500
+            errorBorderColor: MyColors.errorRed500
             errorText: root.viewModel.emailError
             onEdited: text => root.viewModel.onEmailFieldValueChange(text)
             onSubmitted: root.viewModel.submitEmail()
@@ -65,8 +65,8 @@ Item {
                     implicitHeight: 18 * 1.3
                     radius: 4
                     border.width: 2
-                    border.color: "#FF825BE6"
-                    color: terms.checked ? "#FF825BE6" : MyColors.white
+                    border.color: MyColors.alternativeViolet600
+                    color: terms.checked ? MyColors.alternativeViolet600 : MyColors.white
                     Text {
                         anchors.centerIn: parent
                         text: "✓"
@@ -124,7 +124,7 @@ Item {
         visible: root.viewModel.suggestionsShown
         radius: 16
         color: MyColors.white
-        border.color: "#FFC0C0C9"
+        border.color: MyColors.neutralGrey400
 
         Column {
             anchors.fill: parent
@@ -144,7 +144,7 @@ Item {
                     Rectangle {
                         width: parent.width
                         height: 1
-                        color: "#FFEDEDF0"
+                        color: MyColors.neutralGrey200
                         visible: suggestion.index > 0
                     }
                     ItemDelegate {
