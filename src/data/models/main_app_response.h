@@ -11,6 +11,9 @@ struct MainAppResponse {
   std::optional<QString> msg;
   Session session; // the empty session when the reply carries none
 
+  // Whether the reply carries this status (1 and 1.0 alike); false when it has none.
+  bool statusIs(int value) const { return status && *status == Number(value); }
+
   static MainAppResponse fromJson(const Json& json);
   bool operator==(const MainAppResponse&) const = default;
 };

@@ -102,7 +102,7 @@ QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
   UiServices::instance().closeLoading();
   if (!self)
     co_return;
-  if (reply.status && *reply.status == Number(1)) {
+  if (reply.statusIs(1)) {
     sessionCubit_.onUpdateSession(std::move(reply.session));
     switch (mode_) {
     case Mode::Create:
@@ -116,7 +116,7 @@ QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
       Navigator::replaceTop(Route::dashboard());
       break;
     }
-  } else if (reply.status && *reply.status == Number(0)) {
+  } else if (reply.statusIs(0)) {
     fToast().toast(reply.msg, ToastService::Error); // the backend's own words, as they stand
   }
   setWorking(false);

@@ -10,16 +10,6 @@
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
-namespace {
-bool isOne(const std::optional<Number>& status) {
-  return status && *status == Number(1);
-}
-bool isZero(const std::optional<Number>& status) {
-  return status && *status == Number(0);
-}
-
-} // namespace
-
 LoginViewModel::LoginViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
     : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {}
 
@@ -71,10 +61,10 @@ QCoro::Task<void> LoginViewModel::runLogin() {
   setWorking(true);
   UiServices::instance().showLoading();
   MainAppResponse reply = co_await repository_.authenticationApi().login(email_, password_);
-  if (isZero(reply.status)) {
+  if (reply.statusIs(0)) {
     fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
     Utils::closeLoading();
-  } else if (isOne(reply.status)) {
+  } else if (reply.statusIs(1)) {
     const CredentialsRecord credentials = CredentialsRecord::forSession(reply.session);
     const bool closing = reply.session.accountStatus.value_or(QString()).toLower() == QLatin1String("deleted");
     sessionCubit_.onUpdateSession(std::move(reply.session));
@@ -113,10 +103,10 @@ QCoro::Task<void> LoginViewModel::runLogout() {
   UiServices::instance().showLoading();
   const MainAppResponse reply = co_await repository_.customersApi().logout();
   Utils::setCredentials(QString());
-  if (isOne(reply.status)) {
+  if (reply.statusIs(1)) {
     Utils::removeCookie();
     emit recoveryClosed();
-  } else if (isZero(reply.status)) {
+  } else if (reply.statusIs(0)) {
     fToast().toast(reply.msg, ToastService::Error);
   }
   Utils::closeLoading();

@@ -235,9 +235,9 @@ QCoro::Task<void> RegisterViewModel::login() {
   setWorking(true);
   UiServices::instance().showLoading();
   MainAppResponse reply = co_await repository_.authenticationApi().login(email(), passwordForm()->password());
-  if (reply.status && *reply.status == Number(0)) {
+  if (reply.statusIs(0)) {
     fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
-  } else if (reply.status && *reply.status == Number(1)) {
+  } else if (reply.statusIs(1)) {
     const bool closing = reply.session.accountStatus.value_or(QString()).toLower() == QLatin1String("deleted");
     sessionCubit_.onUpdateSession(std::move(reply.session));
     if (!closing) {
@@ -257,12 +257,12 @@ QCoro::Task<void> RegisterViewModel::addPasscodeRegistration() {
   Utils::setBiometricType();
   const std::optional<QString> deviceId = Utils::getDeviceId();
   MainAppResponse reply = co_await repository_.authenticationApi().enableBiometrics(passcode, deviceId);
-  if (reply.status && *reply.status == Number(1)) {
+  if (reply.statusIs(1)) {
     const QString walletType = reply.session.walletType.value_or(QString()).toLower();
     sessionCubit_.onUpdateSession(std::move(reply.session));
     move(UsernamePage);
     Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
-  } else if (reply.status && *reply.status == Number(0)) {
+  } else if (reply.statusIs(0)) {
     toastFailure(reply.msg);
   }
   UiServices::instance().closeLoading();

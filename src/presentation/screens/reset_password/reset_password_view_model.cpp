@@ -13,10 +13,6 @@
 
 namespace {
 constexpr double CodeSent = 0.5;
-
-bool statusIs(const std::optional<Number>& status, int value) {
-  return status && *status == Number(value);
-}
 } // namespace
 
 ResetPasswordViewModel::ResetPasswordViewModel(Repository& repository, SessionCubit& sessionCubit, AuthViewModel* auth,
@@ -87,10 +83,10 @@ QCoro::Task<void> ResetPasswordViewModel::resetPasswordValidateEmailOTP(QString 
   setWorking(true);
   UiServices::instance().showLoading();
   MainAppResponse reply = co_await repository_.authenticationApi().resetPasswordValidateEmailOTP(email(), code);
-  if (statusIs(reply.status, 0)) {
+  if (reply.statusIs(0)) {
     fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Error);
     setCodeError(true);
-  } else if (statusIs(reply.status, 1)) {
+  } else if (reply.statusIs(1)) {
     // The accepted code signs the user in: keep the passcode record as a sign-in does, or
     // the next start could not unlock this session.
     Utils::setCredentials(CredentialsRecord::forSession(reply.session).toStoredForm());
@@ -106,9 +102,9 @@ QCoro::Task<void> ResetPasswordViewModel::resetPasswordCreateNewPassword(QString
   setWorking(true);
   UiServices::instance().showLoading();
   const MainAppResponse reply = co_await repository_.authenticationApi().resetPasswordCreateNewPassowrd(password);
-  if (statusIs(reply.status, 0)) {
+  if (reply.statusIs(0)) {
     fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Error);
-  } else if (statusIs(reply.status, 1)) {
+  } else if (reply.statusIs(1)) {
     fToast().toast(i18n(QStringLiteral("Password updated successfully")), ToastService::Success);
     Navigator::replaceTop(Route::dashboard());
   }

@@ -21,9 +21,9 @@ bool hasPasscode(const Session& session) {
 
 QCoro::Task<SplashViewModel::Outcome> SplashViewModel::getAppStatus() {
   MainAppResponse reply = co_await repository_.authenticationApi().getAppStartPage();
-  const bool ok = reply.status && *reply.status == Number(1);
+  const bool ok = reply.statusIs(1);
   if (!ok) {
-    if (reply.status && *reply.status == Number(0) && reply.msg == QStringLiteral("session timeout")) {
+    if (reply.statusIs(0) && reply.msg == QStringLiteral("session timeout")) {
       co_await getCredentials();
       co_return Outcome::MovedOn;
     }

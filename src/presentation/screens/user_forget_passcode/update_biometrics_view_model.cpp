@@ -39,10 +39,10 @@ QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
   setting.append({QStringLiteral("name"), QStringLiteral("passcode")});
   setting.append({QStringLiteral("value"), passcode});
   MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
-  if (reply.status && *reply.status == Number(0)) {
+  if (reply.statusIs(0)) {
     // The digits stay in the field.
     fToast().toast(i18n(QStringLiteral("Error updating passcode")), ToastService::Error);
-  } else if (reply.status && *reply.status == Number(1)) {
+  } else if (reply.statusIs(1)) {
     const QString walletType = reply.session.walletType.value_or(QString()).toLower();
     const bool hasUsername = reply.session.details && reply.session.details->userName &&
                              !reply.session.details->userName->value.value_or(QString()).isEmpty();

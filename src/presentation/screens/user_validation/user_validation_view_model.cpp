@@ -117,7 +117,7 @@ QCoro::Task<void> UserValidationViewModel::resumeSession(QString typed) {
   UiServices::instance().showLoading();
   const std::optional<QString> cookie = co_await Utils::getCookie();
   MainAppResponse reply = co_await repository_.authenticationApi().resumeSession(typed, resumeProof(cookie));
-  if (reply.status && *reply.status == Number(1)) {
+  if (reply.statusIs(1)) {
     if (sessionCubit_)
       sessionCubit_->onUpdateSession(std::move(reply.session));
     InstanceRegistry::reset();
@@ -150,7 +150,7 @@ QCoro::Task<void> UserValidationViewModel::runLogout() {
   }
   const MainAppResponse reply = co_await repository_.customersApi().logout();
   bool onboarding = false;
-  if (reply.status && *reply.status == Number(1)) {
+  if (reply.statusIs(1)) {
     fToast().toast(i18n(QStringLiteral("Logged out")), ToastService::Success);
     Utils::removeCookie();
     Navigator::replaceTop(Route::onboard());
@@ -200,7 +200,7 @@ QCoro::Task<void> UserValidationViewModel::updateLanguage(QString code) {
   setting.append({QStringLiteral("name"), QStringLiteral("preferred_language")});
   setting.append({QStringLiteral("value"), code});
   MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
-  if (reply.status && *reply.status == Number(1) && sessionCubit_)
+  if (reply.statusIs(1) && sessionCubit_)
     sessionCubit_->onUpdateSession(std::move(reply.session));
   Utils::closeLoading();
 }
