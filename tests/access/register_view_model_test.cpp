@@ -49,8 +49,9 @@ TEST_P(EmailSuggestions, FollowTheTextAfterTheLastAt) {
   viewModel->startEmailPage();
   viewModel->onEmailFieldValueChange(GetParam().typed);
   EXPECT_EQ(viewModel->suggestionsShown(), GetParam().shown);
-  if (GetParam().shown)
+  if (GetParam().shown) {
     EXPECT_EQ(viewModel->suggestions(), GetParam().suggestions);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Typing, EmailSuggestions,
@@ -107,8 +108,9 @@ TEST_P(CodeRequest, ShowsEachCodeMessageAndMovesOnOnlyWhenAllWereSent) {
   settle();
   EXPECT_EQ(recorder.toasts, GetParam().toasts);
   EXPECT_EQ(auth.signUpPage(), GetParam().page);
-  if (GetParam().reply)
+  if (GetParam().reply) {
     EXPECT_TRUE(lastRequest().body.contains("ann@example.com"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -98,12 +98,15 @@ protected:
     ASSERT_EQ(awaitTask(auth.emailAndPhoneRequestOTP(email)).status, 0.75);
     ASSERT_EQ(awaitTask(auth.validateEmailOTP(email, mailedCode(email))).status, 0.9);
     ASSERT_EQ(awaitTask(auth.registerAccount(Password)).status, 1.0);
-    if (withPasscode || !username.isEmpty())
+    if (withPasscode || !username.isEmpty()) {
       ASSERT_EQ(awaitTask(auth.login(email, Password)).status, Number(1));
-    if (withPasscode)
+    }
+    if (withPasscode) {
       ASSERT_EQ(awaitTask(auth.enableBiometrics(Passcode, std::nullopt)).status, Number(1));
-    if (!username.isEmpty())
+    }
+    if (!username.isEmpty()) {
       ASSERT_EQ(awaitTask(auth.addUsername(username)).status, Number(1));
+    }
     store.values.clear();
   }
   void signInOnThePage(const QString& email, const QString& password = Password) {
