@@ -26,9 +26,7 @@ CredentialsRecord CredentialsRecord::forPasscode(const QString& passcode, const 
 }
 
 CredentialsRecord CredentialsRecord::forSession(const Session& session) {
-  const QString passcode =
-      session.details && session.details->passcode ? session.details->passcode->value.value_or(QString()) : QString();
-  return forPasscode(passcode, session.walletType.value_or(QString()));
+  return forPasscode(session.passcode(), session.walletType.value_or(QString()));
 }
 
 nlohmann::ordered_json CredentialsRecord::toJson() const {

@@ -31,6 +31,13 @@ TEST(MainAppResponseReader, NullMembersStayAbsent) {
   EXPECT_EQ(reply.session, Session{});
 }
 
+TEST(MainAppResponseReader, StatusIsComparesNumerically) {
+  EXPECT_TRUE(readReply(R"({"status":1.0})").statusIs(1));
+  EXPECT_TRUE(readReply(R"({"status":0})").statusIs(0));
+  EXPECT_FALSE(readReply(R"({"status":0.75})").statusIs(0));
+  EXPECT_FALSE(readReply(R"({"msg":"no status"})").statusIs(0));
+}
+
 TEST(MainAppResponseReader, StatusKeepsItsKind) {
   EXPECT_EQ(readReply(R"({"status":1})").status->toText(), "1");
   EXPECT_EQ(readReply(R"({"status":1.0})").status->toText(), "1.0");
@@ -109,6 +116,31 @@ TEST(SessionReader, NotKeptMembersAreStillChecked) {
   EXPECT_THROW(readSession(R"({"details":{"first_name":"Zoe"}})"), ReadError);
   EXPECT_THROW(readSession(R"({"details":{"protect_posts":{"value":"0"}}})"), ReadError);
 }
+
+struct AccessorCase {
+  const char* session;
+  const char* passcode;
+  const char* username;
+  bool closing;
+};
+
+class SessionAccessors : public ::testing::TestWithParam<AccessorCase> {};
+
+TEST_P(SessionAccessors, GiveEmptyTextsWhereTheSessionHasNothing) {
+  const Session session = readSession(GetParam().session);
+  EXPECT_EQ(session.passcode(), GetParam().passcode);
+  EXPECT_EQ(session.username(), GetParam().username);
+  EXPECT_EQ(session.isClosing(), GetParam().closing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, SessionAccessors,
+    ::testing::Values(AccessorCase{"{}", "", "", false}, AccessorCase{R"({"details":{}})", "", "", false},
+                      AccessorCase{R"({"details":{"passcode":{"value":null},"user_name":{}}})", "", "", false},
+                      AccessorCase{R"({"account status":"Deleted","details":{"passcode":{"value":"123456"},
+                                     "user_name":{"value":"ann"}}})",
+                                   "123456", "ann", true},
+                      AccessorCase{R"({"account status":"enabled"})", "", "", false}));
 
 TEST(SessionDetailsReader, MissingParametersAreEmptyRecords) {
   const SessionDetails details = SessionDetails::fromJson(Json::parse(R"({"passcode":null})"));

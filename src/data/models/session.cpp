@@ -27,3 +27,21 @@ Session Session::fromJson(const Json& json) {
   in.checkRecords<SessionModel>("otherSessions", Presence::Optional);
   return s;
 }
+
+namespace {
+QString valueOf(const std::optional<ParametersModel>& parameter) {
+  return parameter ? parameter->value.value_or(QString()) : QString();
+}
+} // namespace
+
+QString Session::passcode() const {
+  return details ? valueOf(details->passcode) : QString();
+}
+
+QString Session::username() const {
+  return details ? valueOf(details->userName) : QString();
+}
+
+bool Session::isClosing() const {
+  return accountStatus.value_or(QString()).toLower() == QLatin1String("deleted");
+}

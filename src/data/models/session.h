@@ -17,6 +17,12 @@ struct Session {
   Number accountValueInDollar;
   QList<CurrencyModel> currencyList;
 
+  // The account's passcode and username; empty when the session carries none.
+  QString passcode() const;
+  QString username() const;
+  // The account's closure is under way ("deleted", any case): it awaits recovery.
+  bool isClosing() const;
+
   static Session fromJson(const Json& json);
   bool operator==(const Session&) const = default;
 };

@@ -66,7 +66,7 @@ QCoro::Task<void> LoginViewModel::runLogin() {
     Utils::closeLoading();
   } else if (reply.statusIs(1)) {
     const CredentialsRecord credentials = CredentialsRecord::forSession(reply.session);
-    const bool closing = reply.session.accountStatus.value_or(QString()).toLower() == QLatin1String("deleted");
+    const bool closing = reply.session.isClosing();
     sessionCubit_.onUpdateSession(std::move(reply.session));
     Utils::setCredentials(credentials.toStoredForm());
     Utils::closeLoading();

@@ -238,7 +238,7 @@ QCoro::Task<void> RegisterViewModel::login() {
   if (reply.statusIs(0)) {
     fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
   } else if (reply.statusIs(1)) {
-    const bool closing = reply.session.accountStatus.value_or(QString()).toLower() == QLatin1String("deleted");
+    const bool closing = reply.session.isClosing();
     sessionCubit_.onUpdateSession(std::move(reply.session));
     if (!closing) {
       fToast().toast(reply.msg, ToastService::Success);
@@ -258,7 +258,7 @@ QCoro::Task<void> RegisterViewModel::addPasscodeRegistration() {
   const std::optional<QString> deviceId = Utils::getDeviceId();
   MainAppResponse reply = co_await repository_.authenticationApi().enableBiometrics(passcode, deviceId);
   if (reply.statusIs(1)) {
-    const QString walletType = reply.session.walletType.value_or(QString()).toLower();
+    const QString walletType = reply.session.walletType.value_or(QString());
     sessionCubit_.onUpdateSession(std::move(reply.session));
     move(UsernamePage);
     Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());

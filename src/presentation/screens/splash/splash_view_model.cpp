@@ -9,16 +9,6 @@
 #include "utilities/instance_registry.h"
 #include "utilities/utils.h"
 
-namespace {
-bool hasPasscode(const Session& session) {
-  if (!session.details || !session.details->passcode)
-    return false;
-  const std::optional<QString>& value = session.details->passcode->value;
-  return value && !value->isEmpty();
-}
-
-} // namespace
-
 QCoro::Task<SplashViewModel::Outcome> SplashViewModel::getAppStatus() {
   MainAppResponse reply = co_await repository_.authenticationApi().getAppStartPage();
   const bool ok = reply.statusIs(1);
@@ -29,7 +19,7 @@ QCoro::Task<SplashViewModel::Outcome> SplashViewModel::getAppStatus() {
     }
     co_return Outcome::Stayed;
   }
-  const bool passcode = hasPasscode(reply.session);
+  const bool passcode = !reply.session.passcode().isEmpty();
   sessionCubit_.onUpdateSession(std::move(reply.session));
   setSessionMarker(QString::fromLatin1(SessionMarker::Active));
   Navigator::replaceTop(passcode ? Route::userValidation() : Route::auth());

@@ -43,9 +43,8 @@ QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
     // The digits stay in the field.
     fToast().toast(i18n(QStringLiteral("Error updating passcode")), ToastService::Error);
   } else if (reply.statusIs(1)) {
-    const QString walletType = reply.session.walletType.value_or(QString()).toLower();
-    const bool hasUsername = reply.session.details && reply.session.details->userName &&
-                             !reply.session.details->userName->value.value_or(QString()).isEmpty();
+    const QString walletType = reply.session.walletType.value_or(QString());
+    const bool hasUsername = !reply.session.username().isEmpty();
     sessionCubit_.onUpdateSession(std::move(reply.session));
     fToast().toast(i18n(QStringLiteral("Passcode added successfully")), ToastService::Success);
     Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());

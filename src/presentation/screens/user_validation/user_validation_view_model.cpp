@@ -22,10 +22,6 @@ bool sessionIsLive() {
   return sessionMarker() == QLatin1String(SessionMarker::Active);
 }
 
-QString valueOf(const std::optional<ParametersModel>& parameter) {
-  return parameter ? parameter->value.value_or(QString()) : QString();
-}
-
 // The proof that this machine held the session: MD5 of the stored cookie ("null" when none)
 // followed by the sum year + month + day + hour + minute of the current UTC time, as Base64.
 QString resumeProof(const std::optional<QString>& cookie) {
@@ -65,9 +61,9 @@ void UserValidationViewModel::start(SessionCubit& sessionCubit, LangCubit& langC
 }
 
 QString UserValidationViewModel::greetingName() const {
-  if (!sessionIsLive() || !heldSession_->details)
+  if (!sessionIsLive())
     return {};
-  const QString username = valueOf(heldSession_->details->userName);
+  const QString username = heldSession_->username();
   return username.isEmpty() ? QString() : username + QStringLiteral(".velorapay");
 }
 
@@ -97,12 +93,11 @@ void UserValidationViewModel::unlock(const QString& typed) {
     return;
   }
   const Session& session = *heldSession_;
-  if (!session.details || typed != valueOf(session.details->passcode)) {
+  if (typed != session.passcode()) {
     wrongPasscode();
     return;
   }
-  Navigator::replaceTop(valueOf(session.details->userName).isEmpty() ? Route::userForgetUsermame()
-                                                                     : Route::dashboard());
+  Navigator::replaceTop(session.username().isEmpty() ? Route::userForgetUsermame() : Route::dashboard());
 }
 
 void UserValidationViewModel::wrongPasscode() {
