@@ -1,5 +1,6 @@
 // Reading the two largest replies the client receives: the market list (250 coins, each with
 // a week of hourly prices) and the full transaction history (10,000 transactions).
+#include "data/api/api_client.h"
 #include "data/api/models/market_response.h"
 #include "data/api/models/transaction_responses.h"
 
@@ -20,7 +21,7 @@ std::string marketListText() {
       prices.push_back(1000.0 + i + p * 0.731);
     const std::string id = "coin-" + std::to_string(i);
     list.push_back({{"id", id},
-                    {"symbol", "c" + std::to_string(i)},
+                    {"symbol", std::string("c").append(id, 5)},
                     {"name", "Coin " + std::to_string(i)},
                     {"image", "https://assets.example.com/coins/images/" + id + "/large.png"},
                     {"current_price", 1234.56 + i},
@@ -80,7 +81,7 @@ std::string historyText() {
 
 template <class Record> void parseAndRead(benchmark::State& state, const std::string& text, int items) {
   for (auto _ : state) {
-    Record record = Record::fromJson(Json::parse(text));
+    auto record = readRecord<Record>(*JsonDocument::parse(text));
     benchmark::DoNotOptimize(record);
   }
   state.SetItemsProcessed(state.iterations() * items);
@@ -88,9 +89,9 @@ template <class Record> void parseAndRead(benchmark::State& state, const std::st
 }
 
 template <class Record> void readOnly(benchmark::State& state, const std::string& text, int items) {
-  const Json json = Json::parse(text);
+  const JsonDocument json = *JsonDocument::parse(text);
   for (auto _ : state) {
-    Record record = Record::fromJson(json);
+    auto record = readRecord<Record>(json);
     benchmark::DoNotOptimize(record);
   }
   state.SetItemsProcessed(state.iterations() * items);

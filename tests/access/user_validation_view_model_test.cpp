@@ -26,7 +26,8 @@ protected:
   }
 
   void holdSession(const char* detailsJson) {
-    sessionCubit.onUpdateSession(Session::fromJson(Json::parse(std::string(R"({"details":)") + detailsJson + "}")));
+    sessionCubit.onUpdateSession(
+        Session::fromJson(JsonDocument::parse(std::string(R"({"details":)") + detailsJson + "}")->root()));
   }
   void startPage(const char* marker) {
     setSessionMarker(marker);

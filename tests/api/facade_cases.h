@@ -45,7 +45,7 @@ OperationCase operation(const char* name, Call call, const char* body, CookieSen
           cookie,
           successReply,
           [call, successReply](Repository& repository) {
-            const R expected = R::fromJson(nlohmann::ordered_json::parse(successReply));
+            const R expected = R::fromJson(JsonDocument::parse(successReply)->root());
             return sameRecord(awaitTask(call(repository)), expected);
           },
           [call, fallback](Repository& repository) { return sameRecord(awaitTask(call(repository)), fallback); }};

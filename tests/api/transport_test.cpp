@@ -242,11 +242,11 @@ TEST_F(TransportTest, TheSplashDecidesOnItsOwnTimeoutAnswer) {
 
 TEST_F(TransportTest, ReplyBodyIsDecodedOnlyForJsonContentTypes) {
   server.answerAlways({200, {{"Content-Type", "application/json; charset=utf-8"}}, R"({"status":1})", true});
-  EXPECT_EQ(post(true).body, nlohmann::ordered_json::parse(R"({"status":1})"));
+  EXPECT_EQ(toJson(post(true).body.root()), nlohmann::ordered_json::parse(R"({"status":1})"));
   server.answerAlways({200, {{"Content-Type", "text/plain"}}, R"({"status":1})", true});
-  EXPECT_EQ(post(true).body, nlohmann::ordered_json(R"({"status":1})"));
+  EXPECT_EQ(toJson(post(true).body.root()), nlohmann::ordered_json(R"({"status":1})"));
   server.answerAlways({200, {{"Content-Type", "application/json"}}, "not json", true});
-  EXPECT_EQ(post(true).body, nlohmann::ordered_json("not json"));
+  EXPECT_EQ(toJson(post(true).body.root()), nlohmann::ordered_json("not json"));
 }
 
 struct FlowCase {

@@ -18,7 +18,10 @@
 namespace {
 
 template <class R> R read(const std::string& text) {
-  return R::fromJson(Json::parse(text));
+  return R::fromJson(JsonDocument::parse(text).value().root());
+}
+template <class R> R readJson(const Json& json) {
+  return R::fromJson(JsonDocument::of(json).root());
 }
 
 // Every member that a transaction requires, so that cases change one thing at a time.
@@ -71,7 +74,7 @@ TEST(TransactionsModelReader, RequiredAndTypedMembers) {
     Json json = Json::parse(transaction());
     json.erase(key);
     SCOPED_TRACE(key);
-    EXPECT_THROW(TransactionsModel::fromJson(json), ReadError);
+    EXPECT_THROW(readJson<TransactionsModel>(json), ReadError);
   }
   EXPECT_THROW(read<TransactionsModel>(transaction(R"("Time":1.0)")), ReadError);
   EXPECT_THROW(read<TransactionsModel>(transaction(R"("Amount":"5")")), ReadError);
@@ -205,7 +208,7 @@ Json marketRow() {
 }
 
 TEST(MarketRecords, ReadsRowsAndChecksEveryMember) {
-  const MarketModel row = MarketModel::fromJson(marketRow());
+  const MarketModel row = readJson<MarketModel>(marketRow());
   EXPECT_EQ(row.id, "bitcoin");
   EXPECT_EQ(row.marketCap, 1200000000000);
   EXPECT_EQ(row.marketCapRank, 1);
@@ -213,7 +216,7 @@ TEST(MarketRecords, ReadsRowsAndChecksEveryMember) {
 
   Json noRank = marketRow();
   noRank["market_cap_rank"] = nullptr;
-  EXPECT_EQ(MarketModel::fromJson(noRank).marketCapRank, 0);
+  EXPECT_EQ(readJson<MarketModel>(noRank).marketCapRank, 0);
 
   const std::pair<const char*, Json> faults[] = {{"total_volume", 1.5},
                                                  {"market_cap", 1.0},
@@ -226,16 +229,16 @@ TEST(MarketRecords, ReadsRowsAndChecksEveryMember) {
     SCOPED_TRACE(key);
     Json row = marketRow();
     row[key] = value;
-    EXPECT_THROW(MarketModel::fromJson(row), ReadError);
+    EXPECT_THROW(readJson<MarketModel>(row), ReadError);
   }
   Json missing = marketRow();
   missing.erase("atl");
-  EXPECT_THROW(MarketModel::fromJson(missing), ReadError);
+  EXPECT_THROW(readJson<MarketModel>(missing), ReadError);
 
   Json reply = {{"status", 1}, {"list", Json::array({marketRow(), marketRow()})}};
-  EXPECT_EQ(MarketResponse::fromJson(reply).list.size(), 2);
+  EXPECT_EQ(readJson<MarketResponse>(reply).list.size(), 2);
   reply.erase("status");
-  EXPECT_THROW(MarketResponse::fromJson(reply), ReadError);
+  EXPECT_THROW(readJson<MarketResponse>(reply), ReadError);
 }
 
 Json coinDetails() {
@@ -271,14 +274,14 @@ Json coinDetails() {
 }
 
 TEST(CoinDetailsRecords, ReadsAndWritesBack) {
-  const auto reply = CoinDetailsResponse::fromJson({{"status", 1}, {"list", coinDetails()}});
+  const auto reply = readJson<CoinDetailsResponse>(Json{{"status", 1}, {"list", coinDetails()}});
   ASSERT_TRUE(reply.list.has_value());
   EXPECT_EQ(reply.list->image.large, "l");
   EXPECT_EQ(reply.list->sparkline7d.price, (QList<double>{1, 2, 3}));
   EXPECT_EQ(reply.list->currentPrice, 60000.5);
   EXPECT_EQ(reply.list->image.toJson().dump(), R"({"thumb":"t","small":"s","large":"l"})");
   EXPECT_EQ(reply.list->sparkline7d.toJson().dump(), R"({"price":[1.0,2.0,3.0]})");
-  EXPECT_EQ(Sparkline7D::fromJson(reply.list->sparkline7d.toJson()), reply.list->sparkline7d);
+  EXPECT_EQ(readJson<Sparkline7D>(reply.list->sparkline7d.toJson()), reply.list->sparkline7d);
 }
 
 TEST(CoinDetailsRecords, NumericTextsAndRequiredFigures) {
@@ -293,13 +296,13 @@ TEST(CoinDetailsRecords, NumericTextsAndRequiredFigures) {
     SCOPED_TRACE(key);
     Json coin = coinDetails();
     coin[key] = value;
-    EXPECT_THROW(CoinDetailsModel::fromJson(coin), ReadError);
+    EXPECT_THROW(readJson<CoinDetailsModel>(coin), ReadError);
   }
   Json coin = coinDetails();
   coin["total_supply"] = "21000000";
   coin["price_change_percentage_1y"] = nullptr;
-  EXPECT_NO_THROW(CoinDetailsModel::fromJson(coin));
-  EXPECT_THROW(CoinDetailsResponse::fromJson({{"status", 1}}), ReadError);
+  EXPECT_NO_THROW(readJson<CoinDetailsModel>(coin));
+  EXPECT_THROW(readJson<CoinDetailsResponse>(Json{{"status", 1}}), ReadError);
 }
 
 } // namespace

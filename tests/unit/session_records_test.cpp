@@ -6,10 +6,10 @@
 namespace {
 
 MainAppResponse readReply(const char* text) {
-  return MainAppResponse::fromJson(Json::parse(text));
+  return MainAppResponse::fromJson(JsonDocument::parse(text)->root());
 }
 Session readSession(const char* text) {
-  return Session::fromJson(Json::parse(text));
+  return Session::fromJson(JsonDocument::parse(text)->root());
 }
 
 TEST(MainAppResponseReader, WithoutSessionGivesTheEmptySession) {
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AccessorCase{R"({"account status":"enabled"})", "", "", false}));
 
 TEST(SessionDetailsReader, MissingParametersAreEmptyRecords) {
-  const SessionDetails details = SessionDetails::fromJson(Json::parse(R"({"passcode":null})"));
+  const SessionDetails details = SessionDetails::fromJson(JsonDocument::parse(R"({"passcode":null})")->root());
   for (const auto& parameter : {details.userName, details.passcode, details.contacts, details.preferredLanguage,
                                 details.twofaAuth, details.fcmToken}) {
     ASSERT_TRUE(parameter.has_value());
@@ -158,22 +158,25 @@ TEST(SessionDetailsReader, MissingParametersAreEmptyRecords) {
 }
 
 TEST(ParametersReader, ValueTypesAreChecked) {
-  EXPECT_THROW(ParametersModel::fromJson(Json::parse(R"({"value":1})")), ReadError);
-  EXPECT_THROW(ParametersModelNum::fromJson(Json::parse(R"({"value":"1"})")), ReadError);
-  EXPECT_EQ(ParametersModelNum::fromJson(Json::parse(R"({"value":0.0})")).value->toText(), "0.0");
+  EXPECT_THROW(ParametersModel::fromJson(JsonDocument::parse(R"({"value":1})")->root()), ReadError);
+  EXPECT_THROW(ParametersModelNum::fromJson(JsonDocument::parse(R"({"value":"1"})")->root()), ReadError);
+  EXPECT_EQ(ParametersModelNum::fromJson(JsonDocument::parse(R"({"value":0.0})")->root()).value->toText(), "0.0");
 }
 
 TEST(SessionModelReader, ReadsDefaultsAndRequiredMembers) {
-  const SessionModel other = SessionModel::fromJson(Json::parse(
-      R"({"id":"o1","status":"active","information":{"cookie":"c","cookieRaw":{"ip":"10.0.0.1","time":1700000000}}})"));
+  const SessionModel other = SessionModel::fromJson(
+      JsonDocument::parse(
+          R"({"id":"o1","status":"active","information":{"cookie":"c","cookieRaw":{"ip":"10.0.0.1","time":1700000000}}})")
+          ->root());
   EXPECT_EQ(other.id, "o1");
   EXPECT_EQ(other.information.cookie, "c");
   EXPECT_EQ(other.information.cookieJar, "");
   EXPECT_EQ(other.information.cookieRaw.ip, "10.0.0.1");
   EXPECT_EQ(other.information.cookieRaw.time, 1700000000);
-  EXPECT_EQ(SessionModel::fromJson(Json::parse(R"({"id":"o","status":"s"})")).information, SessionInformationModel{});
-  EXPECT_THROW(SessionModel::fromJson(Json::parse(R"({"status":"s"})")), ReadError);
-  EXPECT_THROW(SessionCookieRaw::fromJson(Json::parse(R"({"time":1.5})")), ReadError);
+  EXPECT_EQ(SessionModel::fromJson(JsonDocument::parse(R"({"id":"o","status":"s"})")->root()).information,
+            SessionInformationModel{});
+  EXPECT_THROW(SessionModel::fromJson(JsonDocument::parse(R"({"status":"s"})")->root()), ReadError);
+  EXPECT_THROW(SessionCookieRaw::fromJson(JsonDocument::parse(R"({"time":1.5})")->root()), ReadError);
 }
 
 } // namespace

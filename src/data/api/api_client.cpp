@@ -4,7 +4,6 @@
 #include "data/api/http_log.h"
 #include "data/api/session_marker.h"
 #include "presentation/routes/navigator.h"
-#include "utilities/number.h"
 #include "utilities/utils.h"
 
 #include <QCoro/QCoroNetworkReply>
@@ -49,25 +48,25 @@ bool declaresJson(const QNetworkReply& reply) {
   return type == QLatin1String("application/json") || type.endsWith(QLatin1String("+json"));
 }
 
-nlohmann::ordered_json replyBody(const QByteArray& bytes, bool json) {
-  if (json) {
-    auto decoded = nlohmann::ordered_json::parse(bytes.begin(), bytes.end(), nullptr, false);
-    if (!decoded.is_discarded())
-      return decoded;
-  }
-  return QString::fromUtf8(bytes).toStdString();
+JsonDocument replyBody(const QByteArray& bytes, bool json) {
+  if (json)
+    if (auto parsed = JsonDocument::parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
+      return std::move(*parsed);
+  return JsonDocument::of(QString::fromUtf8(bytes).toStdString());
 }
 
-bool statusIsZero(const nlohmann::ordered_json& body) {
-  if (!body.is_object() || !body.contains("status"))
-    return false;
-  const auto status = Number::fromJson(body["status"]);
-  return status && status->toDouble() == 0;
+bool statusIsZero(const JsonDocument& body) {
+  const std::optional<JsonValue> status = memberOf(body.root(), "status");
+  double value = 0;
+  return status && status->get_double().get(value) == simdjson::SUCCESS && value == 0;
 }
 
-QString textMember(const nlohmann::ordered_json& body, const char* key) {
-  const auto it = body.find(key);
-  return it != body.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+QString textMember(const JsonDocument& body, const char* key) {
+  const std::optional<JsonValue> value = memberOf(body.root(), key);
+  std::string_view text;
+  if (!value || value->get_string().get(text) != simdjson::SUCCESS)
+    return QString();
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 bool splashOnTop() {
@@ -75,19 +74,20 @@ bool splashOnTop() {
   return navigator && navigator->currentPath() == Route::splash().path();
 }
 
-bool reportsSessionTimeout(const nlohmann::ordered_json& body) {
+bool reportsSessionTimeout(const JsonDocument& body) {
   return statusIsZero(body) && textMember(body, "msg") == QLatin1String("session timeout");
 }
 
-bool reportsLoginRequired(const nlohmann::ordered_json& body) {
+bool reportsLoginRequired(const JsonDocument& body) {
   if (!statusIsZero(body))
     return false;
   const QString msg = textMember(body, "msg");
   return msg.contains(QLatin1String("Login is required")) || msg.contains(QLatin1String("session timeout"));
 }
 
-nlohmann::ordered_json statusMember(const nlohmann::ordered_json& body) {
-  return body.is_object() && body.contains("status") ? body["status"] : nlohmann::ordered_json();
+Json statusMember(const JsonDocument& body) {
+  const std::optional<JsonValue> status = memberOf(body.root(), "status");
+  return status ? toJson(*status) : Json();
 }
 
 void backToSplash() {
@@ -131,12 +131,8 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
   }
   const int status = statusAttribute.toInt();
   const QByteArray bytes = reply->readAll();
-  // No co_await inside a conditional expression: GCC 12 miscompiles it.
-  nlohmann::ordered_json replyJson;
-  if (readsOffThread(bytes.size()))
-    replyJson = co_await QtConcurrent::run(&replyBody, bytes, declaresJson(*reply));
-  else
-    replyJson = replyBody(bytes, declaresJson(*reply));
+  // Parsing is fast enough for the window's thread even for the longest history.
+  JsonDocument replyJson = replyBody(bytes, declaresJson(*reply));
 
   if (status >= 200 && status <= 299) {
     qCInfo(lcHttp).noquote() << command << "answered" << status;

@@ -3,38 +3,40 @@
 #include "data/api/api_exception.h"
 #include "data/api/http_log.h"
 #include "data/models/json_reader.h"
+#include "data/models/shared_texts.h"
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
-#include <variant>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <variant>
 
 class Repository;
 
-// An accepted reply: its HTTP status and its body, decoded when the reply declares a
+// An accepted reply: its HTTP status and its body, parsed when the reply declares a
 // JSON content type (and parses), otherwise its text as a JSON string.
 struct ApiReply {
   int statusCode = 0;
-  nlohmann::ordered_json body;
+  JsonDocument body;
   qsizetype bodyBytes = 0; // the size of the body as it arrived
 };
 
-// Whether a reply is large enough to be parsed and read on a worker thread: a long history
-// takes longer than a frame and would stall the window meanwhile. Small replies stay on the
-// caller's thread, where the hop would cost more than the work.
+// Whether a reply is large enough to be read on a worker thread: a long history takes
+// several milliseconds to read, time the window would otherwise lose frames in. Small
+// replies stay on the caller's thread, where the hop would cost more than the work.
 inline bool readsOffThread(qsizetype bodyBytes) {
   constexpr qsizetype OffThreadBytes = 64 * 1024;
   return bodyBytes >= OffThreadBytes;
 }
 
 // Reads a record; a read error comes back as its text, since exceptions do not cross threads.
-template <class Record> std::variant<Record, std::string> readRecord(const nlohmann::ordered_json& json) {
+template <class Record> std::variant<Record, std::string> readRecord(const JsonDocument& document) {
+  const SharedTexts sharing;
   try {
-    return Record::fromJson(json);
+    return Record::fromJson(document.root());
   } catch (const ReadError& error) {
     return std::string(error.what());
   }
@@ -90,7 +92,7 @@ QCoro::Task<Record> ApiClient::command(nlohmann::ordered_json body, Cookie cooki
       // No co_await inside a conditional expression: GCC 12 miscompiles it.
       std::variant<Record, std::string> read = std::string();
       if (readsOffThread(reply.bodyBytes))
-        read = co_await QtConcurrent::run(&readRecord<Record>, std::move(reply.body));
+        read = co_await QtConcurrent::run(&readRecord<Record>, reply.body);
       else
         read = readRecord<Record>(reply.body);
       if (auto* record = std::get_if<Record>(&read))

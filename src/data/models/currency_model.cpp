@@ -2,7 +2,7 @@
 
 #include "data/api/models/transactions_model.h"
 
-CurrencyModel CurrencyModel::fromJson(const Json& json) {
+CurrencyModel CurrencyModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "currency");
   CurrencyModel c;
   c.icon = in.textOr("icon", {});

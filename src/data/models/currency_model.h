@@ -22,6 +22,6 @@ struct CurrencyModel {
   Number minSendingValue;
   Number minSendingValueInDollar;
 
-  static CurrencyModel fromJson(const Json& json);
+  static CurrencyModel fromJson(JsonValue json);
   bool operator==(const CurrencyModel&) const = default;
 };

@@ -2,16 +2,16 @@
 
 #include "utilities/number.h"
 
+#include "data/models/json_document.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
+
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-using Json = nlohmann::ordered_json;
 
 // A reply member that is missing or of another type than its record expects. The message
 // names the key and the expected type, never the value: replies carry session data.
@@ -39,10 +39,10 @@ enum class NullElement { Rejected, EmptyObject };
 class JsonObjectReader {
 public:
   // Throws ReadError when the value is not an object.
-  explicit JsonObjectReader(const Json& value, const char* what = "record");
+  explicit JsonObjectReader(JsonValue value, const char* what = "record");
 
-  // The member, or nullptr when it is absent or null.
-  const Json* find(const char* key) const;
+  // The member, or nothing when it is absent or null.
+  std::optional<JsonValue> find(const char* key) const;
 
   QString text(const char* key) const;
   QString textOr(const char* key, const QString& fallback) const;
@@ -75,20 +75,20 @@ public:
   QList<double> reals(const char* key, Presence presence) const;
 
   // The member as an object; throws when it is absent, null or not an object.
-  const Json& object(const char* key) const;
-  // nullptr when absent or null; throws when present and not an object.
-  const Json* optionalObject(const char* key) const;
+  JsonValue object(const char* key) const;
+  // Nothing when absent or null; throws when present and not an object.
+  std::optional<JsonValue> optionalObject(const char* key) const;
 
   // Nested records, read with R::fromJson.
   template <class R> R record(const char* key) const { return R::fromJson(object(key)); }
   template <class R> std::optional<R> optionalRecord(const char* key) const {
-    const Json* value = optionalObject(key);
+    const std::optional<JsonValue> value = optionalObject(key);
     return value ? std::optional<R>(R::fromJson(*value)) : std::nullopt;
   }
   template <class R> void checkRecord(const char* key, Presence presence) const {
     if (presence == Presence::Required)
       R::fromJson(object(key));
-    else if (const Json* value = optionalObject(key))
+    else if (const std::optional<JsonValue> value = optionalObject(key))
       R::fromJson(*value);
   }
 
@@ -96,34 +96,48 @@ public:
   // empty; a null element is rejected unless the record says it stands for an empty object.
   template <class Reader>
   auto objects(const char* key, Presence presence, Reader read, NullElement nulls = NullElement::Rejected) const
-      -> QList<decltype(read(std::declval<const Json&>()))> {
-    QList<decltype(read(std::declval<const Json&>()))> out;
-    const Json* array = arrayMember(key, presence);
+      -> QList<decltype(read(std::declval<JsonValue>()))> {
+    QList<decltype(read(std::declval<JsonValue>()))> out;
+    const std::optional<simdjson::dom::array> array = arrayMember(key, presence);
     if (!array)
       return out;
     out.reserve(static_cast<qsizetype>(array->size()));
-    for (const Json& element : *array)
+    for (const JsonValue element : *array)
       out.append(read(objectElement(key, element, nulls)));
     return out;
   }
   template <class R>
   QList<R> records(const char* key, Presence presence, NullElement nulls = NullElement::Rejected) const {
     return objects(
-        key, presence, [](const Json& element) { return R::fromJson(element); }, nulls);
+        key, presence, [](JsonValue element) { return R::fromJson(element); }, nulls);
   }
   template <class R> void checkRecords(const char* key, Presence presence) const {
-    if (const Json* array = arrayMember(key, presence))
-      for (const Json& element : *array)
+    if (const std::optional<simdjson::dom::array> array = arrayMember(key, presence))
+      for (const JsonValue element : *array)
         R::fromJson(objectElement(key, element, NullElement::Rejected));
   }
 
 private:
-  const Json* required(const char* key, const char* expected) const;
-  const Json* arrayMember(const char* key, Presence presence) const;
-  static const Json& objectElement(const char* key, const Json& element, NullElement nulls);
+  struct Member {
+    std::uint32_t tag; // keyTag(key): most keys that differ differ here, without a memcmp
+    std::string_view key;
+    JsonValue value;
+  };
 
-  const Json& value_;
+  JsonValue required(const char* key, const char* expected) const;
+  // required() for a required member, find() for an optional one.
+  std::optional<JsonValue> lookup(const char* key, Presence presence, const char* expected) const;
+  std::optional<simdjson::dom::array> arrayMember(const char* key, Presence presence) const;
+  static JsonValue objectElement(const char* key, JsonValue element, NullElement nulls);
+
+  // The members in reply order, read out of the document once: a record asks for each of
+  // them, and a plain list is far quicker to search than the document's own object.
+  QVarLengthArray<Member, 32> members_;
 };
+
+// The member of a value that may not be an object: nothing when it is not one, or when the
+// member is absent or null.
+std::optional<JsonValue> memberOf(JsonValue value, const char* key);
 
 // Writing records back: texts as UTF-8 JSON strings, absent values as null.
 Json toJsonText(const QString& text);

@@ -14,6 +14,6 @@ struct MainAppResponse {
   // Whether the reply carries this status (1 and 1.0 alike); false when it has none.
   bool statusIs(int value) const { return status && *status == Number(value); }
 
-  static MainAppResponse fromJson(const Json& json);
+  static MainAppResponse fromJson(JsonValue json);
   bool operator==(const MainAppResponse&) const = default;
 };

@@ -1,11 +1,11 @@
 #include "data/models/parameters_model.h"
 
-ParametersModel ParametersModel::fromJson(const Json& json) {
+ParametersModel ParametersModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "parameter");
   return {in.optionalText("type"), in.optionalText("value")};
 }
 
-ParametersModelNum ParametersModelNum::fromJson(const Json& json) {
+ParametersModelNum ParametersModelNum::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "parameter");
   return {in.optionalText("type"), in.optionalNumber("value")};
 }

@@ -10,7 +10,7 @@ struct ParametersModel {
   std::optional<QString> type;
   std::optional<QString> value;
 
-  static ParametersModel fromJson(const Json& json);
+  static ParametersModel fromJson(JsonValue json);
   bool operator==(const ParametersModel&) const = default;
 };
 
@@ -19,6 +19,6 @@ struct ParametersModelNum {
   std::optional<QString> type;
   std::optional<Number> value;
 
-  static ParametersModelNum fromJson(const Json& json);
+  static ParametersModelNum fromJson(JsonValue json);
   bool operator==(const ParametersModelNum&) const = default;
 };

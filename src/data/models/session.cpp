@@ -6,7 +6,7 @@ namespace {
 
 // The backend sends an object here when it could not total the wallet; that means 0.
 Number readAccountValue(const JsonObjectReader& in) {
-  const Json* value = in.find("accountValueInDollar");
+  const std::optional<JsonValue> value = in.find("accountValueInDollar");
   if (value && value->is_object())
     return 0;
   return in.numberOr("accountValueInDollar", 0);
@@ -14,7 +14,7 @@ Number readAccountValue(const JsonObjectReader& in) {
 
 } // namespace
 
-Session Session::fromJson(const Json& json) {
+Session Session::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "session");
   Session s;
   s.details = in.optionalRecord<SessionDetails>("details").value_or(SessionDetails{});

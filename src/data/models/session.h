@@ -23,6 +23,6 @@ struct Session {
   // The account's closure is under way ("deleted", any case): it awaits recovery.
   bool isClosing() const;
 
-  static Session fromJson(const Json& json);
+  static Session fromJson(JsonValue json);
   bool operator==(const Session&) const = default;
 };

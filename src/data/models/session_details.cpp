@@ -10,7 +10,7 @@ constexpr const char* unkeptNumberParameters[] = {"allow_request_from_any", "pro
 
 } // namespace
 
-SessionDetails SessionDetails::fromJson(const Json& json) {
+SessionDetails SessionDetails::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "details");
   const auto text = [&in](const char* key) {
     return in.optionalRecord<ParametersModel>(key).value_or(ParametersModel{});

@@ -18,6 +18,6 @@ struct SessionDetails {
   std::optional<ParametersModelNum> newsNotifications;
   std::optional<ParametersModelNum> promotionsNotifications;
 
-  static SessionDetails fromJson(const Json& json);
+  static SessionDetails fromJson(JsonValue json);
   bool operator==(const SessionDetails&) const = default;
 };

@@ -13,7 +13,7 @@ struct SessionCookieRaw {
   QString ua;
   std::int64_t time = 0;
 
-  static SessionCookieRaw fromJson(const Json& json);
+  static SessionCookieRaw fromJson(JsonValue json);
   bool operator==(const SessionCookieRaw&) const = default;
 };
 
@@ -22,7 +22,7 @@ struct SessionInformationModel {
   SessionCookieRaw cookieRaw;
   QString cookie;
 
-  static SessionInformationModel fromJson(const Json& json);
+  static SessionInformationModel fromJson(JsonValue json);
   bool operator==(const SessionInformationModel&) const = default;
 };
 
@@ -32,6 +32,6 @@ struct SessionModel {
   QString status;
   SessionInformationModel information;
 
-  static SessionModel fromJson(const Json& json);
+  static SessionModel fromJson(JsonValue json);
   bool operator==(const SessionModel&) const = default;
 };

@@ -28,10 +28,11 @@ Json blockChainBody(const QString& chainKey, const char* operation, Json argumen
 // An accepted logout answered with another status than 200 may still tell that the
 // session was already gone.
 void noteLoginRequired(const ApiReply& reply) {
-  if (!reply.body.is_object() || !reply.body.contains("msg"))
+  const std::optional<JsonValue> msg = memberOf(reply.body.root(), "msg");
+  if (!msg)
     return;
-  const Json& msg = reply.body["msg"];
-  const QString msgText = QString::fromStdString(msg.is_string() ? msg.get<std::string>() : msg.dump());
+  const QString msgText =
+      QString::fromStdString(msg->is_string() ? std::string(msg->get_string().value_unsafe()) : toJson(*msg).dump());
   if (msgText.toLower().contains(QLatin1String("login is required")))
     setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
 }

@@ -48,7 +48,7 @@ void checkUnkeptMembers(const JsonObjectReader& in) {
 
 } // namespace
 
-ImageModel ImageModel::fromJson(const Json& json) {
+ImageModel ImageModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "image");
   return {in.text("thumb"), in.text("small"), in.text("large")};
 }
@@ -57,7 +57,7 @@ Json ImageModel::toJson() const {
   return {{"thumb", toJsonText(thumb)}, {"small", toJsonText(small)}, {"large", toJsonText(large)}};
 }
 
-CoinDetailsModel CoinDetailsModel::fromJson(const Json& json) {
+CoinDetailsModel CoinDetailsModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "coin");
   checkUnkeptMembers(in);
   return {in.text("name"),
@@ -71,7 +71,7 @@ CoinDetailsModel CoinDetailsModel::fromJson(const Json& json) {
           in.record<Sparkline7D>("sparkline_7d")};
 }
 
-CoinDetailsResponse CoinDetailsResponse::fromJson(const Json& json) {
+CoinDetailsResponse CoinDetailsResponse::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   return {in.integer("status"), in.record<CoinDetailsModel>("list")};
 }

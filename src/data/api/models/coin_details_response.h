@@ -12,7 +12,7 @@ struct ImageModel {
   QString small;
   QString large;
 
-  static ImageModel fromJson(const Json& json);
+  static ImageModel fromJson(JsonValue json);
   Json toJson() const;
   bool operator==(const ImageModel&) const = default;
 };
@@ -29,7 +29,7 @@ struct CoinDetailsModel {
   double circulatingSupply = 0;
   Sparkline7D sparkline7d;
 
-  static CoinDetailsModel fromJson(const Json& json);
+  static CoinDetailsModel fromJson(JsonValue json);
   bool operator==(const CoinDetailsModel&) const = default;
 };
 
@@ -37,6 +37,6 @@ struct CoinDetailsResponse {
   std::int64_t status = 0;              // 1 success
   std::optional<CoinDetailsModel> list; // one coin, despite the key; absent when the request failed
 
-  static CoinDetailsResponse fromJson(const Json& json);
+  static CoinDetailsResponse fromJson(JsonValue json);
   bool operator==(const CoinDetailsResponse&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "data/api/models/currency_rate_response.h"
 
-CurrencyRateResponse CurrencyRateResponse::fromJson(const Json& json) {
+CurrencyRateResponse CurrencyRateResponse::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   return {in.real("usd")};
 }

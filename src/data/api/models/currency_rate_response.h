@@ -6,7 +6,7 @@
 struct CurrencyRateResponse {
   double usd = 0;
 
-  static CurrencyRateResponse fromJson(const Json& json);
+  static CurrencyRateResponse fromJson(JsonValue json);
   Json toJson() const;
   bool operator==(const CurrencyRateResponse&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "data/api/models/delete_account_response.h"
 
-DeleteAccountResponse DeleteAccountResponse::fromJson(const Json& json) {
+DeleteAccountResponse DeleteAccountResponse::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   return {in.integer("status"), in.textOr("msg", {}), in.textOr("error", {})};
 }

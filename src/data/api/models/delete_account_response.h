@@ -11,7 +11,7 @@ struct DeleteAccountResponse {
   QString msg;
   QString error;
 
-  static DeleteAccountResponse fromJson(const Json& json);
+  static DeleteAccountResponse fromJson(JsonValue json);
   Json toJson() const; // status and msg
   bool operator==(const DeleteAccountResponse&) const = default;
 };

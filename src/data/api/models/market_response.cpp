@@ -31,7 +31,7 @@ void checkUnkeptMembers(const JsonObjectReader& in) {
 
 } // namespace
 
-MarketModel MarketModel::fromJson(const Json& json) {
+MarketModel MarketModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "market row");
   checkUnkeptMembers(in);
   return {in.text("id"),
@@ -44,7 +44,7 @@ MarketModel MarketModel::fromJson(const Json& json) {
           in.integerOr("market_cap_rank", 0)};
 }
 
-MarketResponse MarketResponse::fromJson(const Json& json) {
+MarketResponse MarketResponse::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   return {in.integer("status"), in.records<MarketModel>("list", Presence::Required)};
 }

@@ -17,7 +17,7 @@ struct MarketModel {
   std::int64_t marketCap = 0;
   std::int64_t marketCapRank = 0; // the list's sort key
 
-  static MarketModel fromJson(const Json& json);
+  static MarketModel fromJson(JsonValue json);
   bool operator==(const MarketModel&) const = default;
 };
 
@@ -25,6 +25,6 @@ struct MarketResponse {
   std::int64_t status = 0; // 1 success
   QList<MarketModel> list;
 
-  static MarketResponse fromJson(const Json& json);
+  static MarketResponse fromJson(JsonValue json);
   bool operator==(const MarketResponse&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "data/api/models/news_response.h"
 
-NewsModel NewsModel::fromJson(const Json& json) {
+NewsModel NewsModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "article");
   in.checkText("text", Presence::Optional);
   in.checkText("source_name", Presence::Required);
@@ -10,7 +10,7 @@ NewsModel NewsModel::fromJson(const Json& json) {
   return {in.text("news_url"), in.textOr("image_url", {}), in.text("title"), in.text("date")};
 }
 
-NewsResponse NewsResponse::fromJson(const Json& json) {
+NewsResponse NewsResponse::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   in.checkInteger("total_pages", Presence::Required);
   return {in.records<NewsModel>("data", Presence::Required)};

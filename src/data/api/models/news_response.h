@@ -12,13 +12,13 @@ struct NewsModel {
   QString title;
   QString date; // publication date as sent
 
-  static NewsModel fromJson(const Json& json);
+  static NewsModel fromJson(JsonValue json);
   bool operator==(const NewsModel&) const = default;
 };
 
 struct NewsResponse {
   QList<NewsModel> data;
 
-  static NewsResponse fromJson(const Json& json);
+  static NewsResponse fromJson(JsonValue json);
   bool operator==(const NewsResponse&) const = default;
 };

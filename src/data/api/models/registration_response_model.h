@@ -11,7 +11,7 @@ struct OtpModel {
   double status = 0;
   QString msg;
 
-  static OtpModel fromJson(const Json& json);
+  static OtpModel fromJson(JsonValue json);
   bool operator==(const OtpModel&) const = default;
 };
 
@@ -21,6 +21,6 @@ struct RegistrationResponseModel {
   std::optional<QString> msg;
   QList<OtpModel> otps;
 
-  static RegistrationResponseModel fromJson(const Json& json);
+  static RegistrationResponseModel fromJson(JsonValue json);
   bool operator==(const RegistrationResponseModel&) const = default;
 };

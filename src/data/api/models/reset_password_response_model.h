@@ -9,7 +9,7 @@
 struct ResetPasswordOtpModel {
   std::optional<QString> received;
 
-  static ResetPasswordOtpModel fromJson(const Json& json);
+  static ResetPasswordOtpModel fromJson(JsonValue json);
   bool operator==(const ResetPasswordOtpModel&) const = default;
 };
 
@@ -19,6 +19,6 @@ struct ResetPasswordResponseModel {
   std::optional<double> status;
   std::optional<QString> msg;
 
-  static ResetPasswordResponseModel fromJson(const Json& json);
+  static ResetPasswordResponseModel fromJson(JsonValue json);
   bool operator==(const ResetPasswordResponseModel&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "data/api/models/send_models.h"
 
-SendQuoteModel SendQuoteModel::fromJson(const Json& json) {
+SendQuoteModel SendQuoteModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "quote");
   return {in.integerOr("status", 0),
           in.text("msg"),
@@ -17,7 +17,7 @@ Json SendQuoteModel::toJson() const {
       {"status", status}, {"msg", toJsonText(msg)}, {"cost", cost ? Json(*cost) : Json()}, {"unit", toJsonText(unit)}};
 }
 
-SendResponseModel SendResponseModel::fromJson(const Json& json) {
+SendResponseModel SendResponseModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   return {in.integerOr("status", 0), in.text("msg"), in.optionalText("hash"), in.textOr("explorer", {})};
 }

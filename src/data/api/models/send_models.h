@@ -17,7 +17,7 @@ struct SendQuoteModel {
   double dollarExchangeRateToken = 0;       // dollar price of the token, for token sends
   double costInToken = 0;
 
-  static SendQuoteModel fromJson(const Json& json);
+  static SendQuoteModel fromJson(JsonValue json);
   Json toJson() const; // status, msg, cost and unit
   bool operator==(const SendQuoteModel&) const = default;
 };
@@ -29,6 +29,6 @@ struct SendResponseModel {
   std::optional<QString> hash;
   QString explorer; // block-explorer link
 
-  static SendResponseModel fromJson(const Json& json);
+  static SendResponseModel fromJson(JsonValue json);
   bool operator==(const SendResponseModel&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "data/api/models/sparkline.h"
 
-Sparkline7D Sparkline7D::fromJson(const Json& json) {
+Sparkline7D Sparkline7D::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "sparkline");
   return {in.reals("price", Presence::Required)};
 }

@@ -8,7 +8,7 @@
 struct Sparkline7D {
   QList<double> price;
 
-  static Sparkline7D fromJson(const Json& json);
+  static Sparkline7D fromJson(JsonValue json);
   Json toJson() const;
   bool operator==(const Sparkline7D&) const = default;
 };

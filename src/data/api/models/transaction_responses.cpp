@@ -1,12 +1,12 @@
 #include "data/api/models/transaction_responses.h"
 
-CurrencyTransactionResponse CurrencyTransactionResponse::fromJson(const Json& json) {
+CurrencyTransactionResponse CurrencyTransactionResponse::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   in.checkText("address", Presence::Optional);
   return {in.records<TransactionsModel>("list", Presence::Optional)};
 }
 
-TransactionResponseModel TransactionResponseModel::fromJson(const Json& json) {
+TransactionResponseModel TransactionResponseModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   in.checkInteger("status", Presence::Required);
   return {in.records<TransactionsModel>("list", Presence::Required)};

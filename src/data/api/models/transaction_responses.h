@@ -8,12 +8,12 @@
 struct CurrencyTransactionResponse {
   QList<TransactionsModel> list;
 
-  static CurrencyTransactionResponse fromJson(const Json& json);
+  static CurrencyTransactionResponse fromJson(JsonValue json);
 };
 
 // The transactions of every currency of the wallet.
 struct TransactionResponseModel {
   QList<TransactionsModel> list;
 
-  static TransactionResponseModel fromJson(const Json& json);
+  static TransactionResponseModel fromJson(JsonValue json);
 };

@@ -4,15 +4,15 @@ namespace {
 
 // "Trusted" is a flag, except that some chains send an empty text for "not yet".
 std::optional<bool> readTrusted(const JsonObjectReader& in) {
-  const Json* value = in.find("Trusted");
-  if (value && value->is_string() && value->get_ref<const std::string&>().empty())
+  const std::optional<JsonValue> value = in.find("Trusted");
+  if (value && value->is_string() && value->get_string().value_unsafe().empty())
     return false;
   return in.optionalBoolean("Trusted");
 }
 
 } // namespace
 
-TransactionsModel TransactionsModel::fromJson(const Json& json) {
+TransactionsModel TransactionsModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "transaction");
   TransactionsModel t;
   t.trId = in.textOr("TrID", {});

@@ -26,7 +26,7 @@ struct TransactionsModel {
   QString assetNetwork;
   QString assetType = QStringLiteral("coin");
 
-  static TransactionsModel fromJson(const Json& json);
+  static TransactionsModel fromJson(JsonValue json);
 
   // The backend identifies a transaction by its time and sender only.
   friend bool operator==(const TransactionsModel& a, const TransactionsModel& b) {

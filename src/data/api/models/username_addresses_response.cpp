@@ -1,6 +1,6 @@
 #include "data/api/models/username_addresses_response.h"
 
-UsernameAddressModel UsernameAddressModel::fromJson(const Json& json) {
+UsernameAddressModel UsernameAddressModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "address");
   UsernameAddressModel a;
   a.address = in.text("address");
@@ -16,7 +16,7 @@ Json UsernameAddressModel::toJson() const {
   return {{"address", toJsonText(address)}, {"blockchain", toJsonText(blockchain)}, {"scope", toJsonText(scope)}};
 }
 
-UsernameAddressesResponse UsernameAddressesResponse::fromJson(const Json& json) {
+UsernameAddressesResponse UsernameAddressesResponse::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   return {in.integer("status"), in.records<UsernameAddressModel>("list", Presence::Required)};
 }

@@ -13,7 +13,7 @@ struct UsernameAddressModel {
   QString blockChainRel = QStringLiteral("ethereum"); // network name, compared with a currency's network
   QString scope;                                      // only "centralized" (any case) addresses receive internal sends
 
-  static UsernameAddressModel fromJson(const Json& json);
+  static UsernameAddressModel fromJson(JsonValue json);
   Json toJson() const; // address, blockchain and scope
   bool operator==(const UsernameAddressModel&) const = default;
 };
@@ -22,7 +22,7 @@ struct UsernameAddressesResponse {
   std::int64_t status = 0; // 1: the user exists
   QList<UsernameAddressModel> addressesList;
 
-  static UsernameAddressesResponse fromJson(const Json& json);
+  static UsernameAddressesResponse fromJson(JsonValue json);
   Json toJson() const; // status and list
   bool operator==(const UsernameAddressesResponse&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "data/api/models/username_availability_response.h"
 
-UsernameAvailabilityResponse UsernameAvailabilityResponse::fromJson(const Json& json) {
+UsernameAvailabilityResponse UsernameAvailabilityResponse::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   in.checkText("msg", Presence::Optional);
   in.checkText("username", Presence::Required);

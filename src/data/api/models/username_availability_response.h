@@ -7,6 +7,6 @@
 struct UsernameAvailabilityResponse {
   std::int64_t status = 0; // 1: no account holds the name; 0: taken, or the check failed
 
-  static UsernameAvailabilityResponse fromJson(const Json& json);
+  static UsernameAvailabilityResponse fromJson(JsonValue json);
   bool operator==(const UsernameAvailabilityResponse&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "data/api/models/validate_address_response.h"
 
-ValidateAddressDetails ValidateAddressDetails::fromJson(const Json& json) {
+ValidateAddressDetails ValidateAddressDetails::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "details");
   return {in.text("network"), in.text("address")};
 }
@@ -9,7 +9,7 @@ Json ValidateAddressDetails::toJson() const {
   return {{"network", toJsonText(network)}, {"address", toJsonText(address)}};
 }
 
-ValidateAddressResponse ValidateAddressResponse::fromJson(const Json& json) {
+ValidateAddressResponse ValidateAddressResponse::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "reply");
   in.checkText("msg", Presence::Optional);
   in.texts("checks", Presence::Optional);
