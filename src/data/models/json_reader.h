@@ -1,13 +1,12 @@
 #pragma once
 
+#include "data/models/json_document.h"
 #include "utilities/number.h"
 
-#include "data/models/json_document.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVarLengthArray>
-
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
