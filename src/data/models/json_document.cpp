@@ -18,12 +18,8 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
 }
 
 JsonDocument JsonDocument::of(const Json& value) {
-  const std::string text = value.dump();
-  simdjson::dom::parser parser;
-  auto document = std::make_shared<simdjson::dom::document>();
-  // Json writes only what it can read back, and no integer beyond 64 bits.
-  parser.parse_into_document(*document, text.data(), text.size()).value();
-  return JsonDocument(std::move(document));
+  // Json writes only what it can read back.
+  return parse(value.dump()).value();
 }
 
 JsonValue JsonDocument::root() const {
