@@ -4,9 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh
-if [ -x build/devserver/velorapay-devserver ]; then
+if [ -x build/dev/devserver/velorapay-devserver ]; then
   data="${VELORAPAY_DEVSERVER_DATA:-$HOME/.local/share/velorapay-devserver}"
-  build/devserver/velorapay-devserver --data "$data" --port 8443 &
+  build/dev/devserver/velorapay-devserver --data "$data" --port 8443 &
   server=$!
   trap 'kill $server 2>/dev/null' EXIT
   for _ in $(seq 50); do [ -f "$data/cert.pem" ] && break; sleep 0.1; done
@@ -16,7 +16,7 @@ else
 fi
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "no display: starting the client under Xvfb" >&2
-  xvfb-run -a -s "-screen 0 1920x1336x24" build/src/host/velorapay "${exec_args[@]}" "$@"
+  xvfb-run -a -s "-screen 0 1920x1336x24" build/dev/src/host/velorapay "${exec_args[@]}" "$@"
 else
-  build/src/host/velorapay "${exec_args[@]}" "$@"
+  build/dev/src/host/velorapay "${exec_args[@]}" "$@"
 fi

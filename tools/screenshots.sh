@@ -5,7 +5,7 @@
 # With --access, walks the getting-in pages end to end against the development backend
 # instead (sign-up, sign-in, unlock, recovery, reset) and keeps each page on the way:
 #   bash tools/screenshots.sh --access OUTPUT_FOLDER
-# Builds the tool into $VELORAPAY_BUILD_DIR (default build/) first. Draws under Xvfb when
+# Builds the tool into $VELORAPAY_BUILD_DIR (default build/dev, the dev preset) first. Draws under Xvfb when
 # it is installed, on the offscreen platform otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,15 +14,15 @@ access=false
 (($#)) || { echo "usage: $0 [--access] OUTPUT_FOLDER [PAGE ...]" >&2; exit 2; }
 output=$(realpath -m "$1")
 shift
-build=${VELORAPAY_BUILD_DIR:-build}
-[[ -f "$build/build.ninja" || -f "$build/Makefile" ]] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+build=${VELORAPAY_BUILD_DIR:-build/dev}
+[[ -f "$build/build.ninja" ]] || cmake --preset dev >/dev/null
 if $access; then
-  cmake --build "$build" --target access_pages_test --parallel 2
+  cmake --build "$build" --target devserver_tests --parallel 2
   for locale in en_US ar_AE; do
     for size in 1920x1336 1280x800; do
       mkdir -p "$output/$locale-$size"
       VELORAPAY_SNAPSHOT_DIR="$output/$locale-$size" VELORAPAY_SNAPSHOT_LOCALE=$locale VELORAPAY_SNAPSHOT_SIZE=$size \
-        QT_QPA_PLATFORM=offscreen dbus-run-session -- "$build/tests/access_pages_test"
+        QT_QPA_PLATFORM=offscreen dbus-run-session -- "$build/tests/devserver_tests" --gtest_filter="AccessPages.*"
     done
   done
   exit 0

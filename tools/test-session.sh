@@ -11,4 +11,4 @@ chmod 700 "$XDG_RUNTIME_DIR"
 eval "$(printf 'velorapay-tests' | gnome-keyring-daemon --unlock --components=secrets)"
 # Tests of the real stores run only when they find this marker, never against the user's own.
 export GNOME_KEYRING_CONTROL QT_QPA_PLATFORM=offscreen VELORAPAY_TEST_SESSION=1
-ctest --test-dir "${VELORAPAY_BUILD_DIR:-build}" --output-on-failure --parallel 2 "$@"
+ctest --test-dir "${VELORAPAY_BUILD_DIR:-build/ci}" --output-on-failure --parallel 2 "$@"

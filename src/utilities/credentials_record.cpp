@@ -3,6 +3,8 @@
 #include "data/models/session.h"
 #include "utilities/utils.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 constexpr const char* BiometricsTypeKey = "biometrics_type";
 constexpr const char* ValueKey = "value";

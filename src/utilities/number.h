@@ -2,7 +2,7 @@
 
 #include <QString>
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <variant>
 

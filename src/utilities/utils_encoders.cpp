@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <nlohmann/json.hpp>
 
 namespace {
 

@@ -1,6 +1,4 @@
-#include "facade_test_body.h"
-
-INSTANTIATE_TEST_SUITE_P(Authentication, FacadeTest, ::testing::ValuesIn(authenticationCases()), caseName);
+#include "facade_cases.h"
 
 namespace {
 class RegistrationCookieTest : public ApiFixture {};

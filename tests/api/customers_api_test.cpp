@@ -1,6 +1,4 @@
-#include "facade_test_body.h"
-
-INSTANTIATE_TEST_SUITE_P(Customers, FacadeTest, ::testing::ValuesIn(customerCases()), caseName);
+#include "facade_cases.h"
 
 namespace {
 struct LogoutCase {

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 // With the real preference store and keychain, the secrets that pass through Utils must not
 // reach any file of the session's home and XDG folders, not even the clear copies an

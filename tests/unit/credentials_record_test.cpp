@@ -1,6 +1,7 @@
 #include "utilities/credentials_record.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 constexpr const char* KnownJson = R"({"biometrics_type":"passcode","value":"123456","wallet_type":"centralized"})";

@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QTimeZone>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 

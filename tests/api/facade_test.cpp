@@ -1,8 +1,4 @@
-#pragma once
-
-// The checks every facade case goes through; included by each facade's test program
-// after it instantiates FacadeTest with its table.
-
+// The checks every facade case goes through, over the table of each facade.
 #include "facade_cases.h"
 
 TEST_P(FacadeTest, SendsTheExactBodyWithItsCookie) {
@@ -34,3 +30,6 @@ TEST_P(FacadeTest, GivesTheFallbackForAnyOtherOutcome) {
     EXPECT_TRUE(c.givesFallback(repository)) << name;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Authentication, FacadeTest, ::testing::ValuesIn(authenticationCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Customers, FacadeTest, ::testing::ValuesIn(customerCases()), caseName);
