@@ -15,9 +15,10 @@ MyApp* current = nullptr;
 // A desktop window has no orientation to lock: the portrait preference of handheld
 // devices has no counterpart here.
 MyApp::MyApp(Connectivity* connectivity, std::unique_ptr<Repository> repository, QObject* parent)
-    : QObject(parent), repository_(std::move(repository)) {
+    : QObject(parent), repository_(std::move(repository)), sessions_(router_, blocProviders_.sessionCubit()) {
   current = this;
   Navigator::setInstance(&router_);
+  Sessions::setInstance(&sessions_);
   QCoreApplication::instance()->installEventFilter(&escapeKeyFilter_);
   if (connectivity)
     connectivityMonitor_ = std::make_unique<ConnectivityMonitor>(*connectivity);
@@ -30,6 +31,8 @@ MyApp::~MyApp() {
     current = nullptr;
   if (Navigator::instance() == &router_)
     Navigator::setInstance(nullptr);
+  if (Sessions::instance() == &sessions_)
+    Sessions::setInstance(nullptr);
 }
 
 MyApp* MyApp::instance() {

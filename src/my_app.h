@@ -2,6 +2,7 @@
 
 #include "escape_key_filter.h"
 #include "presentation/routes/app_router.h"
+#include "state/sessions.h"
 #include "utilities/bloc_providers.h"
 
 #include <QObject>
@@ -13,8 +14,8 @@ class ConnectivityMonitor;
 class Repository;
 
 // The application object mounted in the window: the one Repository, the four state holders,
-// the router (which it makes the process-wide one), the connectivity monitor and the key
-// bindings. Lives for the whole run; pages find it with instance().
+// the router and the sessions (which it makes the process-wide ones), the connectivity
+// monitor and the key bindings. Lives for the whole run; pages find it with instance().
 class MyApp : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -32,11 +33,13 @@ public:
   AppRouter* router() { return &router_; }
   BlocProviders& blocProviders() { return blocProviders_; }
   Repository& repository() { return *repository_; }
+  Sessions& sessions() { return sessions_; }
 
 private:
   std::unique_ptr<Repository> repository_;
   BlocProviders blocProviders_;
   AppRouter router_;
+  Sessions sessions_;
   EscapeKeyFilter escapeKeyFilter_;
   std::unique_ptr<ConnectivityMonitor> connectivityMonitor_;
 };

@@ -16,68 +16,22 @@ Rectangle {
     readonly property int fadeMilliseconds: 300
 
     Component {
-        id: splashPage
-        Splash {}
-    }
-    Component {
-        id: onboardPage
-        Onboard {}
-    }
-    Component {
-        id: authPage
-        Auth {}
-    }
-    Component {
-        id: userValidationPage
-        UserValidation {}
-    }
-    Component {
-        id: userForgetUsermamePage
-        UserForgetUsermame {}
-    }
-    Component {
-        id: userForgetPasscodePage
-        UserForgetPasscode {}
-    }
-    Component {
-        id: internetConnectionPage
-        InternetConnection {}
-    }
-    Component {
         id: unbuiltPage
         UnbuiltRoutePage {}
-    }
-
-    function pageFor(routeName) {
-        switch (routeName) {
-        case "SplashRoute":
-            return splashPage;
-        case "OnboardRoute":
-            return onboardPage;
-        case "AuthRoute":
-            return authPage;
-        case "UserValidationRoute":
-            return userValidationPage;
-        case "UserForgetUsermameRoute":
-            return userForgetUsermamePage;
-        case "UserForgetPasscodeRoute":
-            return userForgetPasscodePage;
-        case "InternetConnectionRoute":
-            return internetConnectionPage;
-        default:
-            return unbuiltPage;
-        }
     }
 
     function show(move, routeName) {
         // The splash comes without a transition; every other route fades in.
         const operation = routeName === "SplashRoute" ? StackView.Immediate : StackView.Transition;
-        const page = pageFor(routeName);
-        const properties = page === unbuiltPage ? { routeName: routeName } : {};
+        const file = root.app.router.pageOf(routeName);
+        const page = file === "" ? unbuiltPage : Qt.resolvedUrl(file);
+        const properties = file === "" ? { routeName: routeName } : {};
         if (move === AppRouter.Push)
             pages.push(page, properties, operation);
         else if (move === AppRouter.Replace)
             pages.replace(page, properties, operation);
+        else if (move === AppRouter.Reset)
+            pages.replace(null, page, properties, operation); // every page gives way
         else
             pages.pop(operation);
     }

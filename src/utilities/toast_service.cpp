@@ -39,6 +39,11 @@ void ToastService::showMargined(const QVariant& message) {
 
 void ToastService::enqueue(Request request) {
   emit requested(request.message, request.level);
+  // The same toast again (a burst of failed requests while offline, say) would only keep the
+  // window busy for longer: it is dropped while an equal one shows or waits last in line.
+  const bool showing = phase_ != Phase::Hidden;
+  if ((showing && queue_.isEmpty() && request == current_) || (!queue_.isEmpty() && request == queue_.last()))
+    return;
   queue_.enqueue(std::move(request));
   if (phase_ == Phase::Hidden)
     showNext();

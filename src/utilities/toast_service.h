@@ -68,7 +68,8 @@ public:
   int fadeMilliseconds() const { return static_cast<int>(fade.count()); }
 
 signals:
-  // A toast was asked for; it shows once those before it have gone.
+  // A toast was asked for; it shows once those before it have gone, unless an equal toast is
+  // showing with nothing after it or is the last one waiting.
   void requested(const QString& message, int level);
   void phaseChanged();
   void toastChanged();
@@ -78,6 +79,7 @@ private:
     QString message;
     int level = Warning;
     bool margined = false;
+    bool operator==(const Request&) const = default;
   };
 
   void enqueue(Request request);

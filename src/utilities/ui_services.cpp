@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QUrl>
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcUi, "velorapay.ui")
 
@@ -44,12 +45,18 @@ bool UiServices::isOverlayOpen(int id) const {
   return std::any_of(overlays_.cbegin(), overlays_.cend(), [id](const Overlay& o) { return o.id == id; });
 }
 
-void UiServices::closeLoading() {
-  if (overlays_.isEmpty())
+void UiServices::closeOverlay(int id) {
+  const auto it = std::find_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; });
+  if (it == overlays_.end())
     return;
-  const int id = overlays_.takeLast().id;
+  overlays_.erase(it);
   emit overlaysChanged();
   emit overlayClosed(id);
+}
+
+void UiServices::closeAllOverlays() {
+  while (!overlays_.isEmpty())
+    closeOverlay(overlays_.last().id);
 }
 
 const UiServices::Overlay* UiServices::topMost(OverlayKind kind) const {

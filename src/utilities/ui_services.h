@@ -30,12 +30,13 @@ public:
   static UiServices* create(QQmlEngine*, QJSEngine*);
 
   // Opens an overlay above those already open; returns its id, which `overlayClosed` names.
+  // Operations hold theirs through an OverlayScope, which closes exactly that one.
   int openOverlay(OverlayKind kind, const QVariantMap& data = {});
   bool isOverlayOpen(int id) const;
-
-  // Closes the top-most overlay; with none open, nothing happens.
-  Q_INVOKABLE void closeLoading();
-  Q_INVOKABLE void showLoading() { openOverlay(OverlayKind::Busy); }
+  // Closes that overlay; an id already closed changes nothing.
+  void closeOverlay(int id);
+  // Closes every overlay: nothing of a session that ended may stay over the next page.
+  void closeAllOverlays();
 
   // Puts the text on the clipboard, then shows the margined "Copied" toast.
   Q_INVOKABLE void copyTextMarginToast(const QString& text);

@@ -2,15 +2,15 @@
 
 #include "utilities/number.h"
 
-#include <QCoro/QCoroTask>
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QVariantMap>
 #include <cstdint>
 #include <functional>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 
 class LangCubit;
@@ -23,26 +23,26 @@ public:
   static QCoro::Task<std::optional<QString>> getCookie();
   static void setCookie(const QString& value);
   static void removeCookie();
-  static QCoro::Task<std::optional<QString>> getCredentials();  // the Base64 text
-  static void setCredentials(const QString& base64);            // "" clears
+  static QCoro::Task<std::optional<QString>> getCredentials(); // the Base64 text
+  static void setCredentials(const QString& base64);           // "" clears
   static void setBiometricType();
   static QCoro::Task<std::optional<QString>> getFcmToken();
   static void setFcmToken(const QString& token);
   static QCoro::Task<QLocale> getSelectedLanguage();
-  static QLocale localeForCode(const QString& stored);  // exact match; anything else is en_US
+  static QLocale localeForCode(const QString& stored); // exact match; anything else is en_US
   // Switches the visible language at once, then completes when the stored code is written.
   static QCoro::Task<void> changeLanguage(QString code, QLocale locale, LangCubit& langCubit);
 
   // --- Encoders (utils_encoders.cpp) ------------------------------------------------
   static QString generateMd5(const QString& text);
   static QString base64EncodeString(const nlohmann::ordered_json& object);
-  static QString base64DecodeString(const QString& text);  // "" on malformed input
+  static QString base64DecodeString(const QString& text); // "" on malformed input
   static QString getAppHeader();
   static std::optional<QString> getDeviceId();
 
   // The clock that the "project" header and the news ages read; tests fix it.
   static QDateTime now();
-  static void setClock(std::function<QDateTime()> clock);  // an empty function restores the real clock
+  static void setClock(std::function<QDateTime()> clock); // an empty function restores the real clock
 
   // --- Numbers (utils_numbers.cpp) --------------------------------------------------
   static QString getBalanceFraction(const Number& value, const QString& coin);
@@ -64,15 +64,10 @@ public:
   static QString getImageForTransaction(const QString& category);
 
   // --- User-interface services (utils_ui.cpp; the state is UiServices) ----------------
-  // Opens the busy overlay; completes when it closes. Await the task or keep it until then:
-  // dropping it early ends the wait midway.
-  static QCoro::Task<void> showLoading();
-  static void closeLoading();              // closes the top-most overlay, if one is open
-  // The transaction progress panel over a 10 % black barrier; completes when it closes.
-  static QCoro::Task<void> showTransactionLoading(QVariantMap transaction);
+  // The busy overlay and the transaction progress panel are held by an OverlayScope.
   static void copyTextMarginToast(const QString& text);
   static std::optional<QString> getClipboardText();
   // No bytes: nothing happens. Returns whether the share sheet was asked.
   static bool shareFunction(const QString& text, const std::optional<QByteArray>& pngBytes);
-  static bool launchURL(const QString& address);  // false when refused or not opened
+  static bool launchURL(const QString& address); // false when refused or not opened
 };

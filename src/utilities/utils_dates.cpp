@@ -70,16 +70,16 @@ QString Utils::formatDateText(const QString& date) {
 }
 
 QString Utils::getCorrectWordingTitle(int day) {
-  switch (day) {
-  case 1:
-    return QStringLiteral("1st");
-  case 2:
-    return QStringLiteral("2nd");
-  case 3:
-    return QStringLiteral("3rd");
-  default:
-    return QString::number(day) + QStringLiteral("th");
-  }
+  // 11th, 12th and 13th take "th" although they end in 1, 2 and 3.
+  const bool teen = day % 100 >= 11 && day % 100 <= 13;
+  const char* suffix = "th";
+  if (!teen && day % 10 == 1)
+    suffix = "st";
+  else if (!teen && day % 10 == 2)
+    suffix = "nd";
+  else if (!teen && day % 10 == 3)
+    suffix = "rd";
+  return QString::number(day) + QLatin1String(suffix);
 }
 
 QString Utils::getTimingFormat(const QDateTime& time) {

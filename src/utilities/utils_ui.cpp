@@ -1,28 +1,6 @@
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
-#include <QCoroSignal>
-
-namespace {
-QCoro::Task<void> untilClosed(int overlayId) {
-  UiServices& ui = UiServices::instance();
-  while (ui.isOverlayOpen(overlayId))
-    co_await qCoro(&ui, &UiServices::overlayClosed);
-}
-} // namespace
-
-QCoro::Task<void> Utils::showLoading() {
-  return untilClosed(UiServices::instance().openOverlay(UiServices::OverlayKind::Busy));
-}
-
-void Utils::closeLoading() {
-  UiServices::instance().closeLoading();
-}
-
-QCoro::Task<void> Utils::showTransactionLoading(QVariantMap transaction) {
-  return untilClosed(UiServices::instance().openOverlay(UiServices::OverlayKind::Transaction, transaction));
-}
-
 void Utils::copyTextMarginToast(const QString& text) {
   UiServices::instance().copyTextMarginToast(text);
 }

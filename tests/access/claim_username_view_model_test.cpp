@@ -11,14 +11,15 @@ class ClaimUsernameTest : public ApiFixture {
 protected:
   void SetUp() override {
     ApiFixture::SetUp();
-    server.setHandler([](const RecordedRequest& request) {
-      if (request.body.contains("userNameExists"))
-        return ScriptedReply::json(200, request.body.contains(R"("ann")") || request.body.contains(R"("anna")")
-                                            ? R"({"status":0,"username":"anna"})"
-                                            : R"({"status":1,"username":"x"})");
-      return ScriptedReply::json(200,
-                                 R"({"status":1,"msg":"ok","session":{"details":{"user_name":{"value":"bobby"}}}})");
-    });
+    server.setHandler(&answer);
+  }
+  // "ann" and "anna" are taken; any other name is free; a claim succeeds.
+  static ScriptedReply answer(const RecordedRequest& request) {
+    if (request.body.contains("userNameExists"))
+      return ScriptedReply::json(200, request.body.contains(R"("ann")") || request.body.contains(R"("anna")")
+                                          ? R"({"status":0,"username":"anna"})"
+                                          : R"({"status":1,"username":"x"})");
+    return ScriptedReply::json(200, R"({"status":1,"msg":"ok","session":{"details":{"user_name":{"value":"bobby"}}}})");
   }
   ClaimUsernameViewModel& make(ClaimUsernameViewModel::Mode mode) {
     viewModel = std::make_unique<ClaimUsernameViewModel>(repository, sessionCubit, mode, &wizard);
@@ -29,7 +30,6 @@ protected:
                                           [](const RecordedRequest& r) { return r.body.contains("userNameExists"); }));
   }
 
-  SessionCubit sessionCubit;
   AuthViewModel wizard;
   std::unique_ptr<ClaimUsernameViewModel> viewModel;
   ToastRecorder recorder;
@@ -87,6 +87,38 @@ TEST_F(ClaimUsernameTest, TheButtonFollowsTheLengthThenTheLastAnswer) {
   EXPECT_EQ(recorder.messages(),
             (QStringList{"Username should be at least 4 characters", "Username is not available"}));
   EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute});
+}
+
+// The name changes while the answer for the one before is on its way: that answer is dropped.
+TEST_F(ClaimUsernameTest, AnAnswerCountsOnlyForTheNameItWasAskedFor) {
+  auto& vm = make(ClaimUsernameViewModel::Mode::Recovery);
+  QList<QPair<QString, int>> shown;
+  QObject::connect(&vm, &ClaimUsernameViewModel::availabilityChanged, [&] {
+    shown.append({vm.username(), vm.availability()});
+  });
+  server.setHandler([&](const RecordedRequest& request) {
+    if (request.body.contains(R"("bobby")"))
+      vm.edit("anna");
+    return answer(request);
+  });
+  vm.edit("bobby");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return vm.availability() == ClaimUsernameViewModel::Taken; }, 5000));
+  EXPECT_EQ(vm.username(), "anna");
+  EXPECT_FALSE(shown.contains(QPair<QString, int>{"anna", ClaimUsernameViewModel::Available})) << "bobby's answer";
+  EXPECT_EQ(checks(), 2);
+}
+
+TEST_F(ClaimUsernameTest, ANewNameIsNotAvailableUntilItsOwnAnswerSaysSo) {
+  auto& vm = make(ClaimUsernameViewModel::Mode::Recovery);
+  vm.edit("bobby");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return vm.availability() == ClaimUsernameViewModel::Available; }, 5000));
+  vm.edit("bobbyz");
+  EXPECT_EQ(vm.availability(), ClaimUsernameViewModel::Unknown);
+  vm.submit(); // before the check of the new name: nothing is claimed
+  EXPECT_FALSE(vm.working());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return vm.availability() == ClaimUsernameViewModel::Available; }, 5000));
+  EXPECT_EQ(server.requests().size(), 2);
+  EXPECT_FALSE(lastRequest().body.contains("staticUpdateUser"));
 }
 
 struct ClaimCase {

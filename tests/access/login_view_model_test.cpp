@@ -1,6 +1,7 @@
 #include "api/api_test_fixture.h"
 #include "presentation/screens/login/login_view_model.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 #include "support/toast_recorder.h"
 #include "utilities/credentials_record.h"
 #include "utilities/ui_services.h"
@@ -28,8 +29,7 @@ protected:
     return CredentialsRecord::fromStoredForm(store.values.value("credentials"));
   }
 
-  SessionCubit sessionCubit;
-  std::shared_ptr<LoginViewModel> viewModel = std::make_shared<LoginViewModel>(repository, sessionCubit);
+  std::unique_ptr<LoginViewModel> viewModel = std::make_unique<LoginViewModel>(repository, sessionCubit, sessions);
   ToastRecorder recorder;
 };
 
@@ -38,14 +38,15 @@ constexpr auto WithPasscode = R"({"status":1,"msg":"Welcome","session":{"profile
 
 TEST_F(LoginTest, SendsTheFieldsAsTypedAndOpensTheDashboard) {
   server.answerAlways(ScriptedReply::json(200, WithPasscode));
-  InstanceRegistry::registerInstance(std::make_shared<int>(7));
+  router.push(Route::onboard());
+  const quint64 before = sessions.current()->serial();
   run(&LoginViewModel::login);
 
   const auto body = nlohmann::ordered_json::parse(lastRequest().body.toStdString());
   EXPECT_EQ(body["staticLoginUser"].dump().find("ann@example.com") != std::string::npos, true);
-  EXPECT_EQ(stackNames().last(), Route::Name::DashboardRoute);
+  EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::DashboardRoute}) << "nothing of before stays beneath";
   EXPECT_EQ(recorder.toasts, (QList<RecordedToast>{{"Welcome", ToastService::Success}}));
-  EXPECT_FALSE(InstanceRegistry::contains<int>()) << "a new session starts with fresh view models";
+  EXPECT_GT(sessions.current()->serial(), before) << "a new session starts";
   ASSERT_TRUE(storedRecord());
   EXPECT_EQ(storedRecord()->biometricsType, "passcode");
   EXPECT_EQ(storedRecord()->value, "123456");
@@ -149,6 +150,25 @@ TEST_F(LoginTest, RecoverySendsThePasswordStillTyped) {
   server.answerAlways(ScriptedReply::json(200, R"({"status":1})"));
   run(&LoginViewModel::recoverAccount);
   EXPECT_TRUE(lastRequest().body.contains("Secret#123"));
+}
+
+// The page closed while its sign-in was on its way: the answer changes nothing.
+TEST_F(LoginTest, AClosedPagesSignInChangesNothing) {
+  const ScriptedReply welcome = ScriptedReply::json(200, WithPasscode);
+  server.setHandler([&](const RecordedRequest&) {
+    viewModel.reset();
+    return welcome;
+  });
+  const quint64 before = sessions.current()->serial();
+  viewModel->login();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1 && !viewModel; }, 30000));
+  QTest::qWait(200); // the answer arrives and would be acted on by now
+  EXPECT_FALSE(UiServices::instance().busyShown()) << "the overlay goes with its operation";
+  EXPECT_TRUE(recorder.toasts.isEmpty());
+  EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute});
+  EXPECT_EQ(sessions.current()->serial(), before);
+  EXPECT_FALSE(store.values.contains("credentials"));
+  EXPECT_TRUE(sessionCubit.session().passcode().isEmpty());
 }
 
 TEST_F(LoginTest, ThePasswordEyeFlipsAndTheFieldsClear) {

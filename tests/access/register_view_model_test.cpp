@@ -2,6 +2,7 @@
 #include "presentation/screens/auth/auth_view_model.h"
 #include "presentation/screens/register/register_view_model.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 #include "support/toast_recorder.h"
 #include "utilities/credentials_record.h"
 #include "utilities/ui_services.h"
@@ -11,10 +12,6 @@ namespace {
 // The registration wizard's view model against the scripted backend.
 class RegisterTest : public ApiFixture {
 protected:
-  void SetUp() override {
-    ApiFixture::SetUp();
-    InstanceRegistry::registerInstance(viewModel);
-  }
   // Lets the started command finish.
   void settle() {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !viewModel->working(); }, 30000));
@@ -31,9 +28,9 @@ protected:
     viewModel->setTermsAccepted(true);
   }
 
-  SessionCubit sessionCubit;
   AuthViewModel auth;
-  std::shared_ptr<RegisterViewModel> viewModel = std::make_shared<RegisterViewModel>(repository, sessionCubit, &auth);
+  std::unique_ptr<RegisterViewModel> viewModel =
+      std::make_unique<RegisterViewModel>(repository, sessionCubit, sessions, &auth);
   ToastRecorder recorder;
 };
 
@@ -202,28 +199,31 @@ INSTANTIATE_TEST_SUITE_P(
                                    RegisterViewModel::PasswordPage}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(RegisterTest, ThePasscodePageSignsInAndStartsTheLaterPagesAfresh) {
+TEST_F(RegisterTest, ThePasscodePageSignsInToANewSessionAndTheWizardGoesOn) {
   viewModel->onEmailFieldValueChange("ann@example.com");
   viewModel->passwordForm()->editPassword("Abcdef1!");
   auth.setPasscode("12");
   answer(R"({"status":1,"msg":"Welcome","session":{"profile":"Centralized"}})");
+  const quint64 before = sessions.current()->serial();
   viewModel->startPasscodePage();
   EXPECT_TRUE(auth.passcode().isEmpty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return commandCount("staticLoginUser") == 1; }, 5000));
   settle();
   EXPECT_EQ(recorder.toasts, (QList<RecordedToast>{{"Welcome", ToastService::Success}}));
-  EXPECT_FALSE(InstanceRegistry::contains<RegisterViewModel>());
+  EXPECT_GT(sessions.current()->serial(), before);
+  EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute}) << "the page on show stays";
   EXPECT_EQ(sessionCubit.session().walletType, "Centralized");
   EXPECT_TRUE(lastRequest().body.contains("Abcdef1!"));
 }
 
 TEST_F(RegisterTest, AFailedSignInOnThePasscodePageSaysSo) {
   answer(R"({"status":0,"msg":"no"})");
+  const quint64 before = sessions.current()->serial();
   viewModel->startPasscodePage();
   ASSERT_TRUE(QTest::qWaitFor([&] { return commandCount("staticLoginUser") == 1; }, 5000));
   settle();
   EXPECT_EQ(recorder.toasts, (QList<RecordedToast>{{"Invalid Credentials!", ToastService::Error}}));
-  EXPECT_TRUE(InstanceRegistry::contains<RegisterViewModel>());
+  EXPECT_EQ(sessions.current()->serial(), before);
 }
 
 TEST_F(RegisterTest, TheRepeatedPasscodeMustMatchBeforeItIsRegistered) {

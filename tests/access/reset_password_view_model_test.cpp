@@ -23,10 +23,9 @@ protected:
   }
   void answer(const char* reply) { server.answerAlways(ScriptedReply::json(200, reply)); }
 
-  SessionCubit sessionCubit;
   AuthViewModel auth;
-  std::shared_ptr<ResetPasswordViewModel> viewModel =
-      std::make_shared<ResetPasswordViewModel>(repository, sessionCubit, &auth);
+  std::unique_ptr<ResetPasswordViewModel> viewModel =
+      std::make_unique<ResetPasswordViewModel>(repository, sessionCubit, &auth);
   ToastRecorder recorder;
 };
 

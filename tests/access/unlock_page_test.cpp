@@ -1,4 +1,3 @@
-#include "presentation/screens/user_validation/user_validation_view_model.h"
 #include "shell/app_window_fixture.h"
 
 #include <QDir>
@@ -14,9 +13,8 @@ protected:
     server.answerAlways(ScriptedReply::json(502, "down")); // the splash stays quiet
     open();
     setSessionMarker("timeout");
-    auto unlock = InstanceRegistry::lookupOrCreate<UserValidationViewModel>(
-        [&] { return std::make_shared<UserValidationViewModel>(app->repository()); });
-    unlock->setStoredCredentials(R"({"biometrics_type":"passcode","value":"123456","wallet_type":"centralized"})");
+    const QByteArray record = R"({"biometrics_type":"passcode","value":"123456","wallet_type":"centralized"})";
+    store.values.insert("credentials", QString::fromLatin1(record.toBase64()));
     app->router()->replace(Route::userValidation());
     ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("userValidationPage"); }, 5000));
   }

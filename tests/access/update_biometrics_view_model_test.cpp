@@ -16,15 +16,13 @@ struct PasscodeCase {
 // "Create Passcode": the sixth digit sets the passcode and stores it on this machine.
 class CreatePasscode : public ApiFixture, public ::testing::WithParamInterface<PasscodeCase> {
 protected:
-  SessionCubit sessionCubit;
-  std::shared_ptr<UpdateBiometricsViewModel> viewModel =
-      std::make_shared<UpdateBiometricsViewModel>(repository, sessionCubit);
+  std::unique_ptr<UpdateBiometricsViewModel> viewModel =
+      std::make_unique<UpdateBiometricsViewModel>(repository, sessionCubit);
   ToastRecorder recorder;
 };
 
 TEST_P(CreatePasscode, TheSixthDigitSetsIt) {
   server.answerAlways(ScriptedReply::json(200, GetParam().reply));
-  viewModel->start();
   viewModel->edit("12345");
   EXPECT_TRUE(server.requests().isEmpty());
   viewModel->edit("12x3456");

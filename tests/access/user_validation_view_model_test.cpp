@@ -3,6 +3,7 @@
 #include "presentation/screens/user_validation/user_validation_view_model.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 #include "support/toast_recorder.h"
 #include "utilities/ui_services.h"
 
@@ -31,16 +32,21 @@ protected:
   }
   void startPage(const char* marker) {
     setSessionMarker(marker);
-    viewModel->start(sessionCubit, langCubit);
+    viewModel->start();
   }
   void settle() {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !viewModel->working(); }, 30000));
     EXPECT_FALSE(UiServices::instance().busyShown());
   }
 
-  SessionCubit sessionCubit;
+  // The record as the credentials store keeps it.
+  void storeRecord(const char* record) {
+    store.values.insert("credentials", QString::fromLatin1(QByteArray(record).toBase64()));
+  }
+
   LangCubit langCubit{QLocale("en_US")};
-  std::shared_ptr<UserValidationViewModel> viewModel = std::make_shared<UserValidationViewModel>(repository);
+  std::unique_ptr<UserValidationViewModel> viewModel =
+      std::make_unique<UserValidationViewModel>(repository, sessionCubit, langCubit, sessions);
   ToastRecorder recorder;
 };
 
@@ -110,7 +116,7 @@ TEST_F(UnlockTest, TheGreetingNamesTheUserOfALiveSessionOnly) {
 
 struct ResumeCase {
   const char* name;
-  const char* stored; // the decoded record the splash or the transport handed over
+  const char* stored; // the record stored on this machine
   const char* typed;
   const char* reply; // nullptr: nothing may be sent
   std::optional<Route::Name> opens;
@@ -123,7 +129,8 @@ TEST_P(ExpiredUnlock, ResumesOnlyWithTheStoredPasscode) {
   const ResumeCase& c = GetParam();
   if (c.reply)
     server.answerAlways(ScriptedReply::json(200, c.reply));
-  viewModel->setStoredCredentials(c.stored);
+  storeRecord(c.stored);
+  const QString stored = store.values.value("credentials");
   startPage("timeout");
   viewModel->edit(c.typed);
   settle();
@@ -132,7 +139,7 @@ TEST_P(ExpiredUnlock, ResumesOnlyWithTheStoredPasscode) {
     EXPECT_EQ(stackNames().last(), *c.opens);
   else
     EXPECT_TRUE(viewModel->hasError());
-  EXPECT_EQ(store.values.value("credentials") == "", c.signsOut);
+  EXPECT_EQ(store.values.value("credentials") != stored, c.signsOut) << "signing out clears the record";
   EXPECT_EQ(!store.values.contains("cookie") || store.values.value("cookie").isEmpty(), c.signsOut);
 }
 
@@ -151,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UnlockTest, TheResumeProofHashesTheCookieWithTheSumOfTheMinute) {
   server.answerAlways(ScriptedReply::json(200, R"({"status":1})"));
-  viewModel->setStoredCredentials(Record);
+  storeRecord(Record);
   startPage("timeout");
   viewModel->edit("123456");
   settle();
@@ -163,7 +170,7 @@ TEST_F(UnlockTest, TheResumeProofHashesTheCookieWithTheSumOfTheMinute) {
 
 TEST_F(UnlockTest, ResumeWithoutNetworkSignsOutOnThisMachine) {
   server.close();
-  viewModel->setStoredCredentials(Record);
+  storeRecord(Record);
   startPage("timeout");
   viewModel->edit("123456");
   settle();
@@ -215,5 +222,48 @@ TEST_F(UnlockTest, ALiveSessionWithoutALanguageLearnsTheOneShown) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 3000));
   EXPECT_TRUE(lastRequest().body.contains("preferred_language"));
   EXPECT_TRUE(lastRequest().body.contains("en_US"));
+}
+using N = Route::Name;
+
+// The session expires while the dashboard is open: the unlock page goes over it and, once
+// unlocked, gives way to the same dashboard; however often it happens, one dashboard remains.
+TEST_F(UnlockTest, UnlockingAfterAnExpiryReturnsToTheLivingDashboard) {
+  storeRecord(Record);
+  router.resetTo(Route::dashboard());
+  const quint64 session = sessions.current()->serial();
+  for (int round = 0; round < 2; ++round) {
+    server.answerAlways(ScriptedReply::json(401, R"({"status":0})"));
+    awaitTask(repository.authenticationApi().getAppStartPage());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          return stackNames() == QList<N>{N::DashboardRoute, N::UserValidationRoute};
+        },
+        5000));
+    UserValidationViewModel unlockPage(repository, sessionCubit, langCubit, sessions);
+    unlockPage.start();
+    server.answerAlways(
+        ScriptedReply::json(200, R"({"status":1,"session":{"details":{"user_name":{"value":"ann"}}}})"));
+    unlockPage.edit("123456");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !unlockPage.working(); }, 30000));
+    EXPECT_EQ(stackNames(), QList<N>{N::DashboardRoute}) << "round " << round;
+  }
+  EXPECT_EQ(sessions.current()->serial(), session) << "the same session goes on";
+  EXPECT_EQ(sessionCubit.session().username(), "ann");
+}
+
+// "Log Out" on the unlock page over a dashboard: nothing of that account stays alive.
+TEST_F(UnlockTest, LoggingOutOverADashboardLeavesNothingOfItsSession) {
+  storeRecord(Record);
+  router.resetTo(Route::dashboard());
+  router.push(Route::userValidation());
+  holdSession(WithUsername);
+  const quint64 session = sessions.current()->serial();
+  startPage("timeout");
+  viewModel->logout();
+  settle();
+  EXPECT_EQ(stackNames(), QList<N>{N::OnboardRoute});
+  EXPECT_GT(sessions.current()->serial(), session);
+  EXPECT_EQ(sessionCubit.session().username(), "");
+  EXPECT_EQ(store.values.value("credentials"), "");
 }
 } // namespace

@@ -22,9 +22,9 @@ protected:
   void pass(qint64 milliseconds) { clock = clock.addMSecs(milliseconds); }
 
   QDateTime clock = QDateTime(QDate(2024, 3, 5), QTime(10, 20), Qt::UTC);
-  SessionCubit sessionCubit;
   AuthViewModel auth;
-  std::shared_ptr<RegisterViewModel> steps = std::make_shared<RegisterViewModel>(repository, sessionCubit, &auth);
+  std::unique_ptr<RegisterViewModel> steps =
+      std::make_unique<RegisterViewModel>(repository, sessionCubit, sessions, &auth);
   VerifyingCountdown countdown;
 };
 

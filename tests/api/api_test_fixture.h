@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared by the transport and facade tests: a backend on loopback, in-memory stores that
-// count their reads, the real router, and a way to wait for a coroutine's result.
+// count their reads, the real router and sessions, and a way to wait for a coroutine's result.
 
 #include "data/api/backend_config.h"
 #include "data/api/session_marker.h"
@@ -10,8 +10,9 @@
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
 #include "presentation/routes/app_router.h"
+#include "state/session_cubit.h"
+#include "state/sessions.h"
 #include "support/loopback_server.h"
-#include "utilities/instance_registry.h"
 #include "utilities/utils.h"
 
 #include <QHash>
@@ -19,6 +20,7 @@
 #include <exception>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 class MemorySecureStore : public SecureStore {
@@ -50,25 +52,30 @@ public:
   QHash<QString, QString> values;
 };
 
-// Waits for a task and hands back its result, or rethrows what it threw.
+// Waits for a task and hands back its result, or rethrows what it threw. What the task
+// writes into is shared with it, so a task that outlives a time-out still writes into
+// something alive rather than into this function's finished frame.
 template <class T> T awaitTask(QCoro::Task<T>&& task) {
-  std::optional<T> result;
-  std::exception_ptr error;
-  bool done = false;
-  auto runner = [](QCoro::Task<T> t, std::optional<T>& out, std::exception_ptr& err, bool& finished) -> QCoro::Task<> {
-    try {
-      out.emplace(co_await t);
-    } catch (...) {
-      err = std::current_exception();
-    }
-    finished = true;
+  struct Outcome {
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
   };
-  auto running = runner(std::move(task), result, error, done);
-  if (!QTest::qWaitFor([&] { return done; }, 60000))
+  auto outcome = std::make_shared<Outcome>();
+  auto runner = [](QCoro::Task<T> t, std::shared_ptr<Outcome> out) -> QCoro::Task<> {
+    try {
+      out->result.emplace(co_await t);
+    } catch (...) {
+      out->error = std::current_exception();
+    }
+    out->done = true;
+  };
+  runner(std::move(task), outcome);
+  if (!QTest::qWaitFor([&] { return outcome->done; }, 60000))
     throw std::runtime_error("the task did not finish");
-  if (error)
-    std::rethrow_exception(error);
-  return std::move(*result);
+  if (outcome->error)
+    std::rethrow_exception(outcome->error);
+  return std::move(*outcome->result);
 }
 
 class ApiFixture : public ::testing::Test {
@@ -80,14 +87,14 @@ protected:
     PlatformServices::instance().registerService(PlatformServices::SecureStore, &store);
     PlatformServices::instance().registerService(PlatformServices::Preferences, &preferences);
     Navigator::setInstance(&router);
-    InstanceRegistry::reset();
+    Sessions::setInstance(&sessions);
     setSessionMarker(QStringLiteral("active"));
     Utils::setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 20), Qt::UTC); });
   }
   void TearDown() override {
     Utils::setClock({});
     Navigator::setInstance(nullptr);
-    InstanceRegistry::reset();
+    Sessions::setInstance(nullptr);
     PlatformServices::instance().clear();
   }
 
@@ -104,5 +111,7 @@ protected:
   MemorySecureStore store;
   MemoryPreferences preferences;
   AppRouter router;
+  SessionCubit sessionCubit;
+  Sessions sessions{router, sessionCubit};
   Repository repository;
 };

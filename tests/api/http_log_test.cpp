@@ -54,6 +54,7 @@ TEST_F(HttpLogTest, NoSecretReachesTheLog) {
       ScriptedReply::json(200, R"({"status":0,"msg":"session timeout"})"),
       ScriptedReply::json(400, R"({"status":0,"msg":"Login is required )" + SecretProof.toUtf8() + R"("})"),
   };
+  router.resetTo(Route::dashboard()); // expiries are acted on away from the start page
   for (const ScriptedReply& reply : replies) {
     server.answerAlways(reply);
     runEveryOperation();

@@ -1,8 +1,10 @@
 #include "api_test_fixture.h"
-
-#include "presentation/screens/user_validation/user_validation_view_model.h"
+#include "data/models/main_app_response.h"
 
 #include <QCryptographicHash>
+#include <QTcpServer>
+#include <functional>
+#include <memory>
 
 namespace {
 const nlohmann::ordered_json StatusCommand = nlohmann::ordered_json::parse(R"({"status":{"responseFormat":"json"}})");
@@ -93,8 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CookieHeaderCase{"create_user", true, "createUserCookie", "abc", "createUserCookie=abc", 1},
                       CookieHeaderCase{"create_user_empty", true, "createUserCookie", QString(),
                                        "createUserCookie=", 2},
-                      CookieHeaderCase{"without_cookie", false, {}, LongCookie, std::nullopt, 1},
-                      CookieHeaderCase{"without_cookie_nothing_stored", false, {}, {}, std::nullopt, 1}),
+                      CookieHeaderCase{"without_cookie", false, {}, LongCookie, std::nullopt, 0},
+                      CookieHeaderCase{"without_cookie_nothing_stored", false, {}, {}, std::nullopt, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransportTest, ShortCookieIsRebuiltFromTheSecondRead) {
@@ -105,6 +107,27 @@ TEST_F(TransportTest, ShortCookieIsRebuiltFromTheSecondRead) {
   };
   post(true);
   EXPECT_EQ(lastRequest().header("Cookie"), "VLPCOOKIE=" + LongCookie.toLatin1());
+}
+
+// Commands share one kept-alive connection, and each still carries exactly its own cookie:
+// none when sent without (although every reply sets one), the stored one, and under the
+// sign-up name the one the previous reply to a command with a cookie set.
+TEST_F(TransportTest, CommandsShareOneConnectionWithExactCookies) {
+  server.keepConnectionsOpen();
+  store.values.insert("cookie", LongCookie);
+  server.answerAlways({200, {{"Set-Cookie", "VLPCOOKIE=set-by-reply"}}, R"({"status":1})", true});
+  post(false);
+  post(true);
+  post(false);
+  post(true, "createUserCookie");
+  const QList<RecordedRequest>& requests = server.requests();
+  ASSERT_EQ(requests.size(), 4);
+  EXPECT_EQ(requests[0].header("Cookie"), std::nullopt);
+  EXPECT_EQ(requests[1].header("Cookie"), "VLPCOOKIE=" + LongCookie.toLatin1());
+  EXPECT_EQ(requests[2].header("Cookie"), std::nullopt);
+  EXPECT_EQ(requests[3].header("Cookie"), QByteArray("createUserCookie=set-by-reply"));
+  for (const RecordedRequest& request : requests)
+    EXPECT_EQ(request.connection, 1);
 }
 
 TEST_F(TransportTest, CommandWithoutCookieCarriesNoneRightAfterOneThatDid) {
@@ -177,7 +200,7 @@ TEST_P(StatusTest, AcceptsFailsAndDetectsExpiredSessions) {
 using N = Route::Name;
 const QList<N> Unchanged{N::SplashRoute, N::DashboardRoute};
 const QList<N> UnlockPushed{N::SplashRoute, N::DashboardRoute, N::UserValidationRoute};
-const QList<N> BackToSplash{N::SplashRoute, N::SplashRoute};
+const QList<N> BackToSplash{N::SplashRoute}; // every page of the session gives way
 
 ScriptedReply withStatus(int status, const QByteArray& body) {
   return ScriptedReply::json(status, body);
@@ -231,6 +254,93 @@ INSTANTIATE_TEST_SUITE_P(
                    Unchanged}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct FailureKindCase {
+  const char* name;
+  // Points the client at a backend that fails in one way; returns what must live meanwhile.
+  std::function<std::shared_ptr<void>(LoopbackServer&)> arrange;
+  ApiException::Kind kind;
+};
+
+class FailureKindTest : public TransportTest, public ::testing::WithParamInterface<FailureKindCase> {};
+
+TEST_P(FailureKindTest, TellsTheKindOfFailureApart) {
+  const std::shared_ptr<void> keep = GetParam().arrange(server);
+  try {
+    post(true);
+    FAIL() << "the command did not fail";
+  } catch (const ApiException& error) {
+    EXPECT_EQ(error.kind(), GetParam().kind) << error.toString().toStdString();
+  }
+}
+
+using K = ApiException::Kind;
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailureKindTest,
+    ::testing::Values(
+        FailureKindCase{"rejected",
+                        [](LoopbackServer& server) {
+                          server.answerAlways(ScriptedReply::json(500, R"({"status":0})"));
+                          return nullptr;
+                        },
+                        K::Rejected},
+        FailureKindCase{"refused",
+                        [](LoopbackServer&) {
+                          QTcpServer closed; // a port that was free a moment ago and has nobody listening now
+                          closed.listen(QHostAddress::LocalHost, 0);
+                          const quint16 port = closed.serverPort();
+                          closed.close();
+                          BackendConfig::setCurrent(
+                              BackendConfig::fromValues(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+                          return nullptr;
+                        },
+                        K::Refused},
+        FailureKindCase{"unreachable",
+                        [](LoopbackServer&) {
+                          BackendConfig::setCurrent(
+                              BackendConfig::fromValues(QStringLiteral("https://velorapay-backend.invalid/")));
+                          return nullptr;
+                        },
+                        K::Unreachable},
+        FailureKindCase{"timed_out",
+                        [](LoopbackServer& server) {
+                          server.answerAlways({200, {}, {}, false});
+                          BackendConfig::setCurrent(BackendConfig::fromValues(server.url().toString(), {}, "1"));
+                          return nullptr;
+                        },
+                        K::TimedOut}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A facade operation that answers failures itself.
+class StatusProbe : public ApiClient {
+public:
+  using ApiClient::ApiClient;
+  QCoro::Task<MainAppResponse> status(std::function<void(const ApiReply&)> onOtherAccepted = {}) {
+    return commandOrThrow<MainAppResponse>(StatusCommand, Cookie::Session, std::move(onOtherAccepted));
+  }
+};
+
+TEST_F(TransportTest, AnOperationThatThrowsTellsAnUnreadableReplyFromAnotherStatus) {
+  StatusProbe probe(repository);
+  server.answerAlways(ScriptedReply::json(200, R"({"status":1,"msg":"fine"})"));
+  EXPECT_EQ(awaitTask(probe.status()).msg, QStringLiteral("fine"));
+
+  const auto kindOf = [&](std::function<void(const ApiReply&)> onOtherAccepted = {}) {
+    try {
+      awaitTask(probe.status(std::move(onOtherAccepted)));
+    } catch (const ApiException& error) {
+      return std::optional(error.kind());
+    }
+    return std::optional<ApiException::Kind>();
+  };
+  server.answerAlways(ScriptedReply::json(200, "[1,2]"));
+  EXPECT_EQ(kindOf(), K::Unreadable);
+  server.answerAlways(ScriptedReply::json(201, R"({"status":1})"));
+  int otherAccepted = 0;
+  EXPECT_EQ(kindOf([&](const ApiReply& reply) { otherAccepted = reply.statusCode; }), K::Rejected);
+  EXPECT_EQ(otherAccepted, 201);
+}
+
 TEST_F(TransportTest, TheSplashDecidesOnItsOwnTimeoutAnswer) {
   storeCredentials(PasscodeRecord);
   server.answerAlways(withStatus(200, R"({"status":0,"msg":"session timeout"})"));
@@ -254,7 +364,6 @@ struct FlowCase {
   std::optional<QString> credentials; // the stored (Base64) text
   QList<Route::Name> stackBefore;
   QList<Route::Name> stackAfter;
-  QString handedToUnlock; // the view model's stored credentials afterwards
 };
 
 class ExpiredSessionFlowTest : public TransportTest, public ::testing::WithParamInterface<FlowCase> {};
@@ -268,12 +377,7 @@ TEST_P(ExpiredSessionFlowTest, SendsTheUserWhereTheCredentialsAllow) {
         {c.stackBefore[i], c.stackBefore[i] == N::UserValidationRoute ? Route::userValidation().args : std::nullopt});
   server.answerAlways(withStatus(401, R"({"status":0})"));
   EXPECT_TRUE(postForFailure());
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] {
-        const auto vm = InstanceRegistry::lookup<UserValidationViewModel>();
-        return stackNames() == c.stackAfter && (vm ? vm->storedCredentials() : QString()) == c.handedToUnlock;
-      },
-      5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return stackNames() == c.stackAfter; }, 5000));
   EXPECT_EQ(stackNames(), c.stackAfter);
   if (router.currentRoute().name == N::UserValidationRoute) {
     EXPECT_EQ(router.currentRoute(), Route::userValidation());
@@ -284,33 +388,25 @@ QString base64(const char* text) {
   return QString::fromLatin1(QByteArray(text).toBase64());
 }
 
+// Without a readable passcode record the session ends: only the entry or unlock page remains.
+const QList<N> UnlockAlone{N::UserValidationRoute};
+const QList<N> EntryAlone{N::AuthRoute};
+
 INSTANTIATE_TEST_SUITE_P(
     Flows, ExpiredSessionFlowTest,
-    ::testing::Values(FlowCase{"nothing_stored", {}, Unchanged, {N::SplashRoute, N::UserValidationRoute}, {}},
-                      FlowCase{"empty_text", QString(), Unchanged, {N::SplashRoute, N::UserValidationRoute}, {}},
-                      FlowCase{"malformed_base64", "%%%", Unchanged, {N::SplashRoute, N::UserValidationRoute}, {}},
-                      FlowCase{"passcode", base64(PasscodeRecord), Unchanged, UnlockPushed, PasscodeRecord},
-                      FlowCase{"unlock_already_on_top",
-                               base64(PasscodeRecord),
-                               {N::SplashRoute, N::UserValidationRoute},
-                               {N::SplashRoute, N::UserValidationRoute},
-                               PasscodeRecord},
-                      FlowCase{"value_zero",
-                               base64(R"({"biometrics_type":"passcode","value":"0"})"),
-                               Unchanged,
-                               {N::SplashRoute, N::AuthRoute},
-                               {}},
-                      FlowCase{"value_missing",
-                               base64(R"({"biometrics_type":"passcode"})"),
-                               Unchanged,
-                               {N::SplashRoute, N::AuthRoute},
-                               {}},
-                      FlowCase{"other_kind",
-                               base64(R"({"biometrics_type":"fingerprint","value":"123456"})"),
-                               Unchanged,
-                               {N::SplashRoute, N::AuthRoute},
-                               {}},
-                      FlowCase{"not_a_record", base64("hello"), Unchanged, {N::SplashRoute, N::AuthRoute}, {}}),
+    ::testing::Values(
+        FlowCase{"nothing_stored", {}, Unchanged, UnlockAlone},
+        FlowCase{"empty_text", QString(), Unchanged, UnlockAlone},
+        FlowCase{"malformed_base64", "%%%", Unchanged, UnlockAlone},
+        FlowCase{"passcode", base64(PasscodeRecord), Unchanged, UnlockPushed},
+        FlowCase{"unlock_already_on_top",
+                 base64(PasscodeRecord),
+                 {N::SplashRoute, N::UserValidationRoute},
+                 {N::SplashRoute, N::UserValidationRoute}},
+        FlowCase{"value_zero", base64(R"({"biometrics_type":"passcode","value":"0"})"), Unchanged, EntryAlone},
+        FlowCase{"value_missing", base64(R"({"biometrics_type":"passcode"})"), Unchanged, EntryAlone},
+        FlowCase{"other_kind", base64(R"({"biometrics_type":"fingerprint","value":"123456"})"), Unchanged, EntryAlone},
+        FlowCase{"not_a_record", base64("hello"), Unchanged, EntryAlone}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TransportTest, ConcurrentExpiriesStackOneUnlockPage) {

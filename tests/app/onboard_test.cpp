@@ -18,7 +18,10 @@ public:
   void push(const Route& route) override { pushes.append(route); }
   void replace(const Route& route) override { replaces.append(route); }
   void pop() override { ++pops; }
+  void resetTo(const Route& route) override { resets.append(route); }
+  const QList<Route>& stack() const override { return resets; }
   QList<Route> pushes;
+  QList<Route> resets;
   QList<Route> replaces;
   int pops = 0;
 };
@@ -38,7 +41,8 @@ protected:
   void TearDown() override { Navigator::setInstance(nullptr); }
 
   bool handedOverOnce() const {
-    return navigator.replaces == QList<Route>{Route::auth()} && navigator.pushes.isEmpty();
+    return navigator.replaces == QList<Route>{Route::auth()} && navigator.pushes.isEmpty() &&
+           navigator.resets.isEmpty();
   }
 
   RecordingNavigator navigator;

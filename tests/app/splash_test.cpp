@@ -1,7 +1,6 @@
 #include "api/api_test_fixture.h"
 #include "presentation/screens/splash/splash_controller.h"
 #include "presentation/screens/splash/splash_view_model.h"
-#include "presentation/screens/user_validation/user_validation_view_model.h"
 #include "state/session_cubit.h"
 #include "utilities/credentials_record.h"
 
@@ -21,10 +20,10 @@ QString stored(const char* recordJson) {
 
 struct StartCase {
   const char* name;
-  const char* reply;                   // the backend's answer to the start-page question
-  std::optional<QString> credentials;  // what the secure store holds
-  Route::Name expectedRoute;  // the page on top afterwards
-  const char* expectedMarker; // the transport itself marks a "session timeout" answer
+  const char* reply;                  // the backend's answer to the start-page question
+  std::optional<QString> credentials; // what the secure store holds
+  Route::Name expectedRoute;          // the page on top afterwards
+  const char* expectedMarker;         // the transport itself marks a "session timeout" answer
   SplashViewModel::Outcome outcome;
 };
 
@@ -34,8 +33,7 @@ void PrintTo(const StartCase& c, std::ostream* out) {
 
 class SplashDecision : public ApiFixture, public ::testing::WithParamInterface<StartCase> {
 protected:
-  SessionCubit sessionCubit;
-  SplashViewModel viewModel{repository, sessionCubit};
+  SplashViewModel viewModel{repository, sessionCubit, sessions};
 };
 
 TEST_P(SplashDecision, LandsOnTheStartPageOfTheTable) {
@@ -58,38 +56,37 @@ const auto otherKindRecord = stored(R"({"biometrics_type":"fingerprint","value":
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SplashDecision,
-    ::testing::Values(
-        StartCase{"LiveSessionWithPasscodeUnlocks", LiveWithPasscode, std::nullopt, Route::Name::UserValidationRoute,
-                  "active", SplashViewModel::Outcome::MovedOn},
-        StartCase{"LiveSessionWithoutPasscodeGoesToEntry", LiveWithoutPasscode, passcodeRecord,
-                  Route::Name::AuthRoute, "active", SplashViewModel::Outcome::MovedOn},
-        StartCase{"LiveSessionWithEmptyPasscodeGoesToEntry", LiveWithEmptyPasscode, std::nullopt,
-                  Route::Name::AuthRoute, "active", SplashViewModel::Outcome::MovedOn},
-        StartCase{"FirstRunOnboards", TimeoutReply, std::nullopt, Route::Name::OnboardRoute, "timeout",
-                  SplashViewModel::Outcome::MovedOn},
-        StartCase{"LoggedOutUserOnboards", TimeoutReply, QString(""), Route::Name::OnboardRoute, "timeout",
-                  SplashViewModel::Outcome::MovedOn},
-        StartCase{"UndecodableRecordGoesToEntry", TimeoutReply, QString("%%%not base64"), Route::Name::AuthRoute,
-                  "timeout", SplashViewModel::Outcome::MovedOn},
-        StartCase{"NotUtf8RecordGoesToEntry", TimeoutReply, QString::fromLatin1(QByteArray("\xff\xfe\xfd").toBase64()),
-                  Route::Name::AuthRoute, "timeout", SplashViewModel::Outcome::MovedOn},
-        StartCase{"PasscodeRecordResumes", TimeoutReply, passcodeRecord, Route::Name::UserValidationRoute, "timeout",
-                  SplashViewModel::Outcome::MovedOn},
-        StartCase{"RecordWithZeroValueGoesToEntry", TimeoutReply, zeroRecord, Route::Name::AuthRoute, "timeout",
-                  SplashViewModel::Outcome::MovedOn},
-        StartCase{"RecordWithoutValueGoesToEntry", TimeoutReply, missingValueRecord, Route::Name::AuthRoute,
-                  "timeout", SplashViewModel::Outcome::MovedOn},
-        StartCase{"OtherRecordGoesToEntry", TimeoutReply, otherKindRecord, Route::Name::AuthRoute, "timeout",
-                  SplashViewModel::Outcome::MovedOn},
-        StartCase{"OtherFailureStays", R"({"status":0,"msg":"maintenance"})", passcodeRecord,
-                  Route::Name::SplashRoute, "unset", SplashViewModel::Outcome::Stayed},
-        StartCase{"ServerErrorStays", R"({"error":"boom"})", passcodeRecord, Route::Name::SplashRoute, "unset",
-                  SplashViewModel::Outcome::Stayed}),
+    ::testing::Values(StartCase{"LiveSessionWithPasscodeUnlocks", LiveWithPasscode, std::nullopt,
+                                Route::Name::UserValidationRoute, "active", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"LiveSessionWithoutPasscodeGoesToEntry", LiveWithoutPasscode, passcodeRecord,
+                                Route::Name::AuthRoute, "active", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"LiveSessionWithEmptyPasscodeGoesToEntry", LiveWithEmptyPasscode, std::nullopt,
+                                Route::Name::AuthRoute, "active", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"FirstRunOnboards", TimeoutReply, std::nullopt, Route::Name::OnboardRoute, "timeout",
+                                SplashViewModel::Outcome::MovedOn},
+                      StartCase{"LoggedOutUserOnboards", TimeoutReply, QString(""), Route::Name::OnboardRoute,
+                                "timeout", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"UndecodableRecordGoesToEntry", TimeoutReply, QString("%%%not base64"),
+                                Route::Name::AuthRoute, "timeout", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"NotUtf8RecordGoesToEntry", TimeoutReply,
+                                QString::fromLatin1(QByteArray("\xff\xfe\xfd").toBase64()), Route::Name::AuthRoute,
+                                "timeout", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"PasscodeRecordResumes", TimeoutReply, passcodeRecord, Route::Name::UserValidationRoute,
+                                "timeout", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"RecordWithZeroValueGoesToEntry", TimeoutReply, zeroRecord, Route::Name::AuthRoute,
+                                "timeout", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"RecordWithoutValueGoesToEntry", TimeoutReply, missingValueRecord,
+                                Route::Name::AuthRoute, "timeout", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"OtherRecordGoesToEntry", TimeoutReply, otherKindRecord, Route::Name::AuthRoute,
+                                "timeout", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"OtherFailureStays", R"({"status":0,"msg":"maintenance"})", passcodeRecord,
+                                Route::Name::SplashRoute, "unset", SplashViewModel::Outcome::Stayed},
+                      StartCase{"ServerErrorStays", R"({"error":"boom"})", passcodeRecord, Route::Name::SplashRoute,
+                                "unset", SplashViewModel::Outcome::Stayed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApiFixture, SplashPublishesTheLiveSession) {
-  SessionCubit sessionCubit;
-  SplashViewModel viewModel{repository, sessionCubit};
+  SplashViewModel viewModel{repository, sessionCubit, sessions};
   server.answerAlways(ScriptedReply::json(200, LiveWithPasscode));
   QSignalSpy published(&sessionCubit, &SessionCubit::stateChanged);
 
@@ -100,25 +97,19 @@ TEST_F(ApiFixture, SplashPublishesTheLiveSession) {
   EXPECT_EQ(sessionCubit.session().details->passcode->value, QStringLiteral("1"));
 }
 
-TEST_F(ApiFixture, SplashHandsTheRecordToTheUnlockPageAndNeverStacksIt) {
-  SessionCubit sessionCubit;
-  SplashViewModel viewModel{repository, sessionCubit};
+TEST_F(ApiFixture, SplashNeverStacksTheUnlockPage) {
+  SplashViewModel viewModel{repository, sessionCubit, sessions};
   server.answerAlways(ScriptedReply::json(200, TimeoutReply));
   store.values.insert(QStringLiteral("credentials"), passcodeRecord);
   router.replace(Route::userValidation()); // the unlock page is already shown
 
   awaitTask(viewModel.getAppStatus());
 
-  auto unlock = InstanceRegistry::lookup<UserValidationViewModel>();
-  ASSERT_TRUE(unlock);
-  EXPECT_EQ(unlock->storedCredentials(), Utils::base64DecodeString(passcodeRecord));
   EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::UserValidationRoute});
 }
 
 TEST_F(ApiFixture, SplashWithoutAnAnswerOffersARetryThatAsksAgain) {
-  SessionCubit sessionCubit;
-  auto viewModel = std::make_shared<SplashViewModel>(repository, sessionCubit);
-  SplashController controller(viewModel);
+  SplashController controller(std::make_unique<SplashViewModel>(repository, sessionCubit, sessions));
   server.answerAlways(ScriptedReply::json(503, R"({"error":"unavailable"})"));
 
   controller.retry(); // nothing to retry while the animation plays
@@ -135,8 +126,7 @@ TEST_F(ApiFixture, SplashWithoutAnAnswerOffersARetryThatAsksAgain) {
   EXPECT_EQ(controller.phase(), SplashController::Phase::Asking);
 }
 TEST_F(ApiFixture, SplashAsksEvenWhenThePlayerNeverReportsTheEnd) {
-  SessionCubit sessionCubit;
-  SplashController controller(std::make_shared<SplashViewModel>(repository, sessionCubit));
+  SplashController controller(std::make_unique<SplashViewModel>(repository, sessionCubit, sessions));
   server.answerAlways(ScriptedReply::json(200, TimeoutReply));
 
   controller.playbackStarted(50);

@@ -52,7 +52,6 @@ protected:
   void restart(const QString& expectedPage) {
     view.setSource({});
     app.reset();
-    InstanceRegistry::reset();
     app = std::make_unique<MyApp>(&connectivity, std::make_unique<Repository>());
     view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});
     start(expectedPage);

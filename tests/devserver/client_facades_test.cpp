@@ -195,7 +195,6 @@ struct ResumeCase {
 
 class Resume : public ClientFacades, public ::testing::WithParamInterface<ResumeCase> {
 protected:
-  SessionCubit sessionCubit;
   LangCubit langCubit{QLocale("en_US")};
 };
 
@@ -209,15 +208,13 @@ TEST_P(Resume, TheUnlockPageResumesTheExpiredSessionWithTheClientsProof) {
   const QString loggedInCookie = storedCookie();
   expireSessionsOf(email);
 
-  // The start page reports the expiry; the transport opens the unlock page and hands it the record.
+  // The start page's answer reports the expiry; the unlock page opens over the dashboard.
   const MainAppResponse start = awaitTask(auth().getAppStartPage());
   EXPECT_EQ(describe(start).toStdString(), "status 0, msg session timeout");
   EXPECT_EQ(sessionMarker().toStdString(), SessionMarker::Timeout);
   ASSERT_TRUE(QTest::qWaitFor([&] { return router.currentRoute().name == N::UserValidationRoute; }, 10000));
-  const auto unlock = InstanceRegistry::lookup<UserValidationViewModel>();
-  ASSERT_TRUE(unlock);
-
-  unlock->start(sessionCubit, langCubit);
+  const auto unlock = std::make_unique<UserValidationViewModel>(repository, sessionCubit, langCubit, sessions);
+  unlock->start();
   unlock->edit(c.storedPasscode); // the sixth digit asks the backend to resume
   ASSERT_TRUE(QTest::qWaitFor([&] { return !unlock->working(); }, 30000));
   EXPECT_EQ(router.currentRoute().name, c.pageAfter);
@@ -374,7 +371,7 @@ template <class Record> QCoro::Task<QString> described(QCoro::Task<Record> facad
 }
 
 const QList<N> UnlockPushed{N::SplashRoute, N::DashboardRoute, N::UserValidationRoute};
-const QList<N> BackToSplash{N::SplashRoute, N::SplashRoute};
+const QList<N> BackToSplash{N::SplashRoute}; // every page of the session gives way
 const auto LoginRequired = R"({"status":0,"msg":"Login is required!"})";
 
 class Expiry : public ClientFacades, public ::testing::WithParamInterface<ExpiryCase> {};

@@ -2,6 +2,7 @@
 #include "core/screen_scale.h"
 #include "lang/localization.h"
 #include "lang/translation_scope.h"
+#include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 
@@ -78,7 +79,7 @@ protected:
 
 TEST_P(ShellRenderingTest, ToastAndBusyOverlayDrawOverThePage) {
   fToast().toast(i18n("Something went wrong"), ToastService::Error);
-  const QCoro::Task<void> busy = Utils::showLoading();
+  const OverlayScope busy;
   auto* toast = root->findChild<QQuickItem*>("appToast");
   ASSERT_TRUE(toast);
   ASSERT_TRUE(QTest::qWaitFor([] { return fToast().phase() == ToastService::Phase::Shown; }, 3000));
@@ -93,8 +94,6 @@ TEST_P(ShellRenderingTest, ToastAndBusyOverlayDrawOverThePage) {
   EXPECT_EQ(image.pixel(int(top.x() * pixels), int(top.y() * pixels)), MyColors::errorRed50);
   EXPECT_NEAR(toast->mapToScene({0, toast->height()}).y(), 800 - 150 * 800 / 1336.0, 1.0);
   EXPECT_NEAR(toast->mapToScene({toast->width() / 2, 0}).x(), 700, 1.0);
-
-  Utils::closeLoading();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShellRenderingTest, ::testing::Values("en_US", "ar_AE"));

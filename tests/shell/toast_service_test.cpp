@@ -130,6 +130,28 @@ TEST_F(ToastQueueTest, AnIdleQueueShowsTheNextToastAtOnce) {
   EXPECT_EQ(appearances[1].at, milliseconds(5000));
 }
 
+// A burst of the same toast shows it once; an equal toast after a different one still shows,
+// and so does the same toast once the first has gone.
+TEST_F(ToastQueueTest, ARepeatOfTheShowingOrLastQueuedToastIsDropped) {
+  for (int i = 0; i < 5; ++i)
+    service.toast(QStringLiteral("offline"), ToastService::Error);
+  EXPECT_EQ(service.pendingCount(), 0);
+  service.toast(QStringLiteral("offline"), ToastService::Warning); // another level is another toast
+  service.toast(QStringLiteral("saved"), ToastService::Success);
+  service.toast(QStringLiteral("saved"), ToastService::Success);
+  service.toast(QStringLiteral("offline"), ToastService::Error);
+  EXPECT_EQ(service.pendingCount(), 3);
+
+  clock.advance(milliseconds(20000));
+  std::vector<QString> shown;
+  for (const Appearance& appearance : appearances)
+    shown.push_back(appearance.message);
+  EXPECT_EQ(shown, (std::vector<QString>{"offline", "offline", "saved", "offline"}));
+
+  service.toast(QStringLiteral("offline"), ToastService::Error);
+  EXPECT_EQ(appearances.size(), 5u);
+}
+
 TEST_F(ToastQueueTest, AnAbsentMessageShowsEmptyText) {
   service.toast(std::nullopt, ToastService::Error);
   EXPECT_EQ(service.message(), "");

@@ -3,6 +3,7 @@
 #include "platform/platform_services.h"
 #include "platform/share.h"
 #include "platform/url_opener.h"
+#include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
@@ -53,8 +54,7 @@ protected:
   }
   void TearDown() override {
     PlatformServices::instance().clear();
-    while (UiServices::instance().busyShown() || UiServices::instance().transactionShown())
-      Utils::closeLoading();
+    UiServices::instance().closeAllOverlays();
   }
 
   QTemporaryDir folder;
@@ -148,30 +148,44 @@ TEST_F(UiServicesTest, CopyPutsTheTextOnTheClipboardAndToastsCopiedInTheLanguage
   EXPECT_EQ(fToast().message(), QStringLiteral("تم النسخ"));
 }
 
-TEST_F(UiServicesTest, CloseLoadingClosesTheTopMostOverlayAndCompletesItsWait) {
+// Operations that overlap each close their own overlay, in whatever order they end.
+TEST_F(UiServicesTest, OverlappingScopesEachCloseTheirOwnOverlay) {
   UiServices& ui = UiServices::instance();
-  const QCoro::Task<void> transaction = Utils::showTransactionLoading({{"amount", "0.5"}});
-  const QCoro::Task<void> busy = Utils::showLoading();
+  QSignalSpy closed(&ui, &UiServices::overlayClosed);
+  auto transaction =
+      std::make_unique<OverlayScope>(UiServices::OverlayKind::Transaction, QVariantMap{{"amount", "0.5"}});
+  auto first = std::make_unique<OverlayScope>();
+  auto second = std::make_unique<OverlayScope>();
   EXPECT_TRUE(ui.busyShown());
-  EXPECT_TRUE(ui.transactionShown());
   EXPECT_EQ(ui.transactionData().value("amount").toString(), "0.5");
 
-  Utils::closeLoading();
-  EXPECT_FALSE(ui.busyShown());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return busy.isReady(); }, 1000)); // resumed from the event loop
-  EXPECT_TRUE(ui.transactionShown());
-  EXPECT_FALSE(transaction.isReady());
-
-  Utils::closeLoading();
+  first.reset(); // the older busy overlay ends first: the newer one stays
+  EXPECT_TRUE(ui.busyShown());
+  transaction.reset();
   EXPECT_FALSE(ui.transactionShown());
-  EXPECT_TRUE(QTest::qWaitFor([&] { return transaction.isReady(); }, 1000));
+  EXPECT_TRUE(ui.busyShown());
+  second.reset();
+  EXPECT_FALSE(ui.busyShown());
+  EXPECT_EQ(closed.count(), 3);
 }
 
-// With nothing open there is nothing to close: no page or dialog goes away.
-TEST_F(UiServicesTest, CloseLoadingWithNothingOpenDoesNothing) {
-  QSignalSpy closed(&UiServices::instance(), &UiServices::overlayClosed);
-  Utils::closeLoading();
-  EXPECT_EQ(closed.count(), 0);
+TEST_F(UiServicesTest, AScopeClosedEarlyOrSweptAwayClosesNothingElse) {
+  UiServices& ui = UiServices::instance();
+  OverlayScope kept;
+  {
+    OverlayScope early;
+    early.close();
+    EXPECT_TRUE(ui.busyShown()) << "the other overlay stays";
+  }
+  EXPECT_TRUE(ui.busyShown());
+  {
+    OverlayScope swept;
+    ui.closeAllOverlays(); // a session ended
+    EXPECT_FALSE(ui.busyShown());
+    OverlayScope next; // a new operation of the next session
+    swept.close();
+    EXPECT_TRUE(ui.busyShown()) << "the closed scope leaves the new overlay alone";
+  }
 }
 
 } // namespace

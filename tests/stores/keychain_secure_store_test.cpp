@@ -61,8 +61,25 @@ TEST_F(KeychainSecureStoreTest, KeepsWhatItWritesInTheKeychain) {
   EXPECT_EQ(QCoro::waitFor(freshReader.read(key)), QStringLiteral("second value ü€"));
 
   QCoro::waitFor(writer.write(key, QString()));
-  EXPECT_EQ(QCoro::waitFor(freshReader.read(key)), QString(""));
+  EXPECT_EQ(QCoro::waitFor(KeychainSecureStore().read(key)), QString(""));
   EXPECT_TRUE(warnings.lines.isEmpty()) << warnings.lines.join('\n').toStdString();
+}
+
+// What a store read or wrote once it answers from memory: a change another store makes in
+// the keychain stays unseen by it, and is seen by a store that had not read the entry yet.
+TEST_F(KeychainSecureStoreTest, AnEntryIsReadFromTheKeychainOnce) {
+  const QString key = uniqueKey();
+  KeychainSecureStore reader;
+  KeychainSecureStore other;
+  EXPECT_EQ(QCoro::waitFor(reader.read(key)), std::nullopt);
+  QCoro::waitFor(other.write(key, QStringLiteral("written elsewhere")));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(QCoro::waitFor(reader.read(key)), std::nullopt) << "read " << i;
+
+  QCoro::waitFor(reader.write(key, QStringLiteral("mine")));
+  QCoro::waitFor(other.write(key, QStringLiteral("theirs")));
+  EXPECT_EQ(QCoro::waitFor(reader.read(key)), QStringLiteral("mine"));
+  EXPECT_EQ(QCoro::waitFor(KeychainSecureStore().read(key)), QStringLiteral("theirs"));
 }
 
 TEST_F(KeychainSecureStoreTest, AMissingEntryReadsAsNothing) {

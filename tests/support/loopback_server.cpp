@@ -36,10 +36,11 @@ QUrl LoopbackServer::url() const {
 }
 
 void LoopbackServer::incomingConnection(qintptr descriptor) {
+  const int connection = ++connections_;
   if (!tls_) {
     auto* socket = new QTcpSocket(this);
     socket->setSocketDescriptor(descriptor);
-    serve(socket);
+    serve(socket, connection);
     return;
   }
   auto* socket = new QSslSocket(this);
@@ -51,19 +52,20 @@ void LoopbackServer::incomingConnection(qintptr descriptor) {
     if (!socket->isEncrypted())
       ++handshakeFailures_;
   });
-  serve(socket);
+  serve(socket, connection);
   socket->startServerEncryption();
 }
 
-void LoopbackServer::serve(QTcpSocket* socket) {
+void LoopbackServer::serve(QTcpSocket* socket, int connection) {
   auto buffer = std::make_shared<QByteArray>();
   connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-  connect(socket, &QIODevice::readyRead, this, [this, socket, buffer] {
+  connect(socket, &QIODevice::readyRead, this, [this, socket, buffer, connection] {
     buffer->append(socket->readAll());
     const qsizetype headEnd = buffer->indexOf("\r\n\r\n");
     if (headEnd < 0)
       return;
     RecordedRequest request;
+    request.connection = connection;
     const QList<QByteArray> lines = buffer->left(headEnd).split('\n');
     request.requestLine = lines.first().trimmed();
     qsizetype contentLength = 0;
@@ -94,9 +96,11 @@ void LoopbackServer::respond(QTcpSocket* socket, const RecordedRequest& request)
   QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Scripted\r\n";
   for (const auto& [name, value] : reply.headers)
     out += name + ": " + value + "\r\n";
-  out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\nConnection: close\r\n\r\n" + reply.body;
+  out += "Content-Length: " + QByteArray::number(reply.body.size()) +
+         (keepAlive_ ? "\r\nConnection: keep-alive\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + reply.body;
   socket->write(out);
-  socket->disconnectFromHost();
+  if (!keepAlive_)
+    socket->disconnectFromHost();
 }
 
 ThrowAwayCertificate::ThrowAwayCertificate() {

@@ -16,6 +16,7 @@ struct RecordedRequest {
   QByteArray requestLine;                       // "POST / HTTP/1.1"
   QList<QPair<QByteArray, QByteArray>> headers; // in arrival order, names as sent
   QByteArray body;
+  int connection = 0; // which connection it came on: 1 for the server's first, and so on
 
   // The first header of that name (case-insensitive), or nullopt.
   std::optional<QByteArray> header(const QByteArray& name) const;
@@ -47,6 +48,9 @@ public:
     setHandler([reply](const RecordedRequest&) { return reply; });
   }
 
+  // Keeps each connection open after a reply (HTTP keep-alive) instead of closing it.
+  void keepConnectionsOpen() { keepAlive_ = true; }
+
   const QList<RecordedRequest>& requests() const { return requests_; }
   void clearRequests() { requests_.clear(); }
   int handshakeFailures() const { return handshakeFailures_; }
@@ -55,7 +59,7 @@ protected:
   void incomingConnection(qintptr descriptor) override;
 
 private:
-  void serve(QTcpSocket* socket);
+  void serve(QTcpSocket* socket, int connection);
   void respond(QTcpSocket* socket, const RecordedRequest& request);
 
   bool tls_ = false;
@@ -64,6 +68,8 @@ private:
   std::function<ScriptedReply(const RecordedRequest&)> handler_;
   QList<RecordedRequest> requests_;
   int handshakeFailures_ = 0;
+  int connections_ = 0;
+  bool keepAlive_ = false;
 };
 
 // A self-signed certificate for 127.0.0.1 and localhost, made by the openssl program in a

@@ -29,7 +29,7 @@ TEST_P(DateText, WritesDaySuffixMonthAndYear) {
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, DateText,
-    ::testing::Values(DateTextCase{"2024-03-05", "5th Mar 2024"}, DateTextCase{"2024-01-22", "22th Jan 2024"},
+    ::testing::Values(DateTextCase{"2024-03-05", "5th Mar 2024"}, DateTextCase{"2024-01-22", "22nd Jan 2024"},
                       DateTextCase{"2024-01-01", "1st Jan 2024"}, DateTextCase{"2023-12-02", "2nd Dec 2023"},
                       DateTextCase{"2023-11-03", "3rd Nov 2023"}, DateTextCase{"2024-02-29", "29th Feb 2024"},
                       DateTextCase{"2024-03-05 10:15:00", "5th Mar 2024"}));
@@ -60,8 +60,8 @@ TEST_P(WordingTitle, SuffixesOnlyOneTwoThreeSpecially) {
 INSTANTIATE_TEST_SUITE_P(Days, WordingTitle,
                          ::testing::Values(WordingCase{1, "1st"}, WordingCase{2, "2nd"}, WordingCase{3, "3rd"},
                                            WordingCase{4, "4th"}, WordingCase{11, "11th"}, WordingCase{12, "12th"},
-                                           WordingCase{13, "13th"}, WordingCase{21, "21th"}, WordingCase{22, "22th"},
-                                           WordingCase{23, "23th"}, WordingCase{31, "31th"}, WordingCase{0, "0th"}));
+                                           WordingCase{13, "13th"}, WordingCase{21, "21st"}, WordingCase{22, "22nd"},
+                                           WordingCase{23, "23rd"}, WordingCase{31, "31st"}, WordingCase{0, "0th"}));
 
 TEST(TimingFormat, PadsAllButTheYear) {
   EXPECT_EQ(Utils::getTimingFormat(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3))),

@@ -2,21 +2,87 @@
 
 #include "data/api/backend_config.h"
 #include "data/api/http_log.h"
+#include "data/api/session_events.h"
 #include "data/api/session_marker.h"
-#include "presentation/routes/navigator.h"
 #include "utilities/utils.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QSslConfiguration>
 
 namespace {
 // Below this length the Cookie header cannot hold a real session value, so the store
 // is read once more (a write may still have been on its way).
 constexpr qsizetype ShortCookieHeader = 18;
+
+// Keeps no cookies: each request carries exactly the Cookie header its command calls for, and
+// the cookies a reply sets are read from that reply alone, so overlapping requests never see
+// each other's cookies although they share one network client.
+class NoCookieJar : public QNetworkCookieJar {
+public:
+  using QNetworkCookieJar::QNetworkCookieJar;
+  QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+  bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+// One network client for the process, so that commands reuse its kept-alive connections
+// instead of paying a TCP and TLS handshake each. It goes with the application object. A
+// connection keeps the trust it was opened with, so another set of trusted certificates
+// (a new backend setting) starts from new connections.
+QNetworkAccessManager& networkClient(const BackendConfig& config) {
+  static QPointer<QNetworkAccessManager> client;
+  static QList<QSslCertificate> trusted;
+  if (!client) {
+    client = new QNetworkAccessManager(QCoreApplication::instance());
+    client->setCookieJar(new NoCookieJar(client));
+  } else if (trusted != config.caCertificates()) {
+    client->clearConnectionCache();
+  }
+  trusted = config.caCertificates();
+  return *client;
+}
+
+// The last cookie the reply sets for the endpoint, taken as a cookie jar would keep it
+// (domain, path and expiry checked), from this reply only.
+std::optional<QString> cookieSetBy(const QNetworkReply& reply, const QUrl& endpoint) {
+  QNetworkCookieJar jar;
+  jar.setCookiesFromUrl(reply.header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>(), endpoint);
+  const QList<QNetworkCookie> cookies = jar.cookiesForUrl(endpoint);
+  if (cookies.isEmpty())
+    return std::nullopt;
+  return QString::fromUtf8(cookies.last().value());
+}
+
+ApiException::Kind failureKind(QNetworkReply::NetworkError error) {
+  using E = QNetworkReply::NetworkError;
+  using K = ApiException::Kind;
+  switch (error) {
+  case E::ConnectionRefusedError:
+  case E::SslHandshakeFailedError:
+  case E::ProxyConnectionRefusedError:
+    return K::Refused;
+  case E::HostNotFoundError:
+  case E::RemoteHostClosedError:
+  case E::TemporaryNetworkFailureError:
+  case E::NetworkSessionFailedError:
+  case E::ProxyNotFoundError:
+  case E::ProxyConnectionClosedError:
+  case E::UnknownNetworkError:
+  case E::UnknownProxyError:
+    return K::Unreachable;
+  case E::TimeoutError:
+  case E::OperationCanceledError: // the transfer timeout aborts the reply
+  case E::ProxyTimeoutError:
+    return K::TimedOut;
+  default:
+    return K::Unreadable;
+  }
+}
 
 QString commandName(const nlohmann::ordered_json& body) {
   return body.is_object() && !body.empty() ? QString::fromStdString(body.begin().key()) : QStringLiteral("?");
@@ -69,11 +135,6 @@ QString textMember(const JsonDocument& body, const char* key) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-bool splashOnTop() {
-  const Navigator* navigator = Navigator::instance();
-  return navigator && navigator->currentPath() == Route::splash().path();
-}
-
 bool reportsSessionTimeout(const JsonDocument& body) {
   return statusIsZero(body) && textMember(body, "msg") == QLatin1String("session timeout");
 }
@@ -90,11 +151,10 @@ Json statusMember(const JsonDocument& body) {
   return status ? toJson(*status) : Json();
 }
 
-void backToSplash() {
-  if (auto* navigator = Navigator::instance())
-    navigator->replace(Route::splash());
-  else
-    qCWarning(lcHttp) << "no navigator to return to the splash";
+// The transport only reports an expired session; the application decides where to go.
+void reportExpired(SessionEvents::Expiry expiry) {
+  setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
+  emit SessionEvents::instance().expired(expiry);
 }
 } // namespace
 
@@ -104,30 +164,23 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
   const QByteArray payload = QByteArray::fromStdString(body.dump());
   const BackendConfig config = BackendConfig::current();
 
-  const std::optional<QString> firstRead = co_await Utils::getCookie();
   QNetworkRequest request = commandRequest(config);
   if (sendCookie) {
     const QString name = customizedCookie.value_or(QString::fromLatin1(SessionCookieName));
-    QByteArray cookie = cookieHeader(name, firstRead);
+    QByteArray cookie = cookieHeader(name, co_await Utils::getCookie());
     if (cookie.size() < ShortCookieHeader)
       cookie = cookieHeader(name, co_await Utils::getCookie());
     request.setRawHeader("Cookie", cookie);
-  } else {
-    // Cookies set by the reply to a command sent without the cookie are not kept.
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
   }
 
-  // A client of its own: its cookie jar starts empty, so it holds exactly the cookies
-  // this reply sets, and overlapping requests cannot see each other's cookies.
-  QNetworkAccessManager client;
-  auto* jar = new QNetworkCookieJar(&client);
-  client.setCookieJar(jar);
-  QNetworkReply* reply = co_await client.post(request, payload);
+  // The reply belongs to this request alone; it is deleted when the request is done.
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(co_await networkClient(config).post(request, payload),
+                                                                 [](QNetworkReply* r) { r->deleteLater(); });
 
   const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!statusAttribute.isValid()) {
     qCWarning(lcHttp).noquote() << command << "failed without a reply:" << reply->errorString();
-    throw ApiException(reply->errorString());
+    throw ApiException(reply->errorString(), failureKind(reply->error()));
   }
   const int status = statusAttribute.toInt();
   const QByteArray bytes = reply->readAll();
@@ -136,29 +189,21 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
 
   if (status >= 200 && status <= 299) {
     qCInfo(lcHttp).noquote() << command << "answered" << status;
-    if (sendCookie) {
-      const auto cookies = jar->cookiesForUrl(config.endpoint());
-      if (!cookies.isEmpty())
-        Utils::setCookie(QString::fromUtf8(cookies.last().value()));
-    }
+    // Cookies set by the reply to a command sent without the cookie are not kept.
+    if (sendCookie)
+      if (const std::optional<QString> cookie = cookieSetBy(*reply, config.endpoint()))
+        Utils::setCookie(*cookie);
     if (status == 200 && reportsSessionTimeout(replyJson)) {
       qCInfo(lcHttp).noquote() << command << "reported an expired session";
-      setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
-      // The splash makes its own start-page decision from this answer; the unlock flow
-      // would show its page over the splash for a moment before that decision replaces it.
-      if (!splashOnTop())
-        getCredentials(); // runs beside the caller, which reads the reply as a failure
+      reportExpired(SessionEvents::Expiry::Unlock); // the caller reads the reply as a failure
     }
     co_return ApiReply{status, std::move(replyJson), bytes.size()};
   }
 
   qCWarning(lcHttp).noquote() << command << "failed with status" << status;
-  if (status == 401) {
-    setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
-    getCredentials();
-  } else if (status <= 400 && reportsLoginRequired(replyJson)) {
-    setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
-    backToSplash();
-  }
+  if (status == 401)
+    reportExpired(SessionEvents::Expiry::Unlock);
+  else if (status <= 400 && reportsLoginRequired(replyJson))
+    reportExpired(SessionEvents::Expiry::Restart);
   throw ApiException(statusMember(replyJson));
 }

@@ -55,13 +55,9 @@ public:
 
   // Posts one command. Returns the reply for a status of 200 to 299; throws ApiException
   // for any other status, a redirect, or no reply. Stores a cookie that an accepted reply
-  // to a command sent with the cookie sets, and handles expired sessions.
+  // to a command sent with the cookie sets, and reports an expired session (SessionEvents).
   QCoro::Task<ApiReply> postData(nlohmann::ordered_json body, bool sendCookie,
                                  std::optional<QString> customizedCookie = std::nullopt);
-
-  // The expired-session flow: back to the passcode unlock when the stored credentials
-  // hold a passcode, otherwise to the splash's entry choice.
-  QCoro::Task<void> getCredentials();
 
 protected:
   // How a command carries the session cookie.
@@ -74,6 +70,13 @@ protected:
   QCoro::Task<Record> command(nlohmann::ordered_json body, Cookie cookie, Record fallback,
                               std::function<void(const ApiReply&)> onOtherAccepted = {});
 
+  // The same for a caller that answers each kind of failure itself: throws ApiException
+  // instead of giving a fallback; a 200 reply that cannot be read is Kind::Unreadable, and
+  // another accepted status (after onOtherAccepted) is Kind::Rejected.
+  template <class Record>
+  QCoro::Task<Record> commandOrThrow(nlohmann::ordered_json body, Cookie cookie,
+                                     std::function<void(const ApiReply&)> onOtherAccepted = {});
+
   Repository& repository() const { return repository_; }
 
 private:
@@ -81,30 +84,39 @@ private:
 };
 
 template <class Record>
-QCoro::Task<Record> ApiClient::command(nlohmann::ordered_json body, Cookie cookie, Record fallback,
-                                       std::function<void(const ApiReply&)> onOtherAccepted) {
+QCoro::Task<Record> ApiClient::commandOrThrow(nlohmann::ordered_json body, Cookie cookie,
+                                              std::function<void(const ApiReply&)> onOtherAccepted) {
   const QString name = body.is_object() && !body.empty() ? QString::fromStdString(body.begin().key()) : QString();
   const std::optional<QString> cookieName =
       cookie == Cookie::CreateUser ? std::optional<QString>(QStringLiteral("createUserCookie")) : std::nullopt;
-  try {
-    ApiReply reply = co_await postData(std::move(body), cookie != Cookie::None, cookieName);
-    if (reply.statusCode == 200) {
-      // No co_await inside a conditional expression: GCC 12 miscompiles it.
-      std::variant<Record, std::string> read = std::string();
-      if (readsOffThread(reply.bodyBytes))
-        read = co_await QtConcurrent::run(&readRecord<Record>, reply.body);
-      else
-        read = readRecord<Record>(reply.body);
-      if (auto* record = std::get_if<Record>(&read))
-        co_return std::move(*record);
-      qCWarning(lcHttp).noquote() << name << "reply unreadable:" << QString::fromStdString(std::get<std::string>(read));
-      co_return fallback;
-    }
+  ApiReply reply = co_await postData(std::move(body), cookie != Cookie::None, cookieName);
+  if (reply.statusCode != 200) {
     qCInfo(lcHttp).noquote() << name << "answered" << reply.statusCode << "- no record read";
     if (onOtherAccepted)
       onOtherAccepted(reply);
+    throw ApiException(QStringLiteral("answered %1").arg(reply.statusCode), ApiException::Kind::Rejected);
+  }
+  // No co_await inside a conditional expression: GCC 12 miscompiles it.
+  std::variant<Record, std::string> read = std::string();
+  if (readsOffThread(reply.bodyBytes))
+    read = co_await QtConcurrent::run(&readRecord<Record>, reply.body);
+  else
+    read = readRecord<Record>(reply.body);
+  if (auto* record = std::get_if<Record>(&read))
+    co_return std::move(*record);
+  const QString why = QString::fromStdString(std::get<std::string>(read));
+  qCWarning(lcHttp).noquote() << name << "reply unreadable:" << why;
+  throw ApiException(why, ApiException::Kind::Unreadable);
+}
+
+template <class Record>
+QCoro::Task<Record> ApiClient::command(nlohmann::ordered_json body, Cookie cookie, Record fallback,
+                                       std::function<void(const ApiReply&)> onOtherAccepted) {
+  const QString name = body.is_object() && !body.empty() ? QString::fromStdString(body.begin().key()) : QString();
+  try {
+    co_return co_await commandOrThrow<Record>(std::move(body), cookie, std::move(onOtherAccepted));
   } catch (const ApiException&) {
-    // postData has logged the cause; the message may be a value the backend chose.
+    // The cause is in the log; the message may be a value the backend chose.
     qCInfo(lcHttp).noquote() << name << "gives its fallback record";
   }
   co_return fallback;

@@ -12,11 +12,11 @@ QString valueText(const nlohmann::ordered_json& value) {
 }
 } // namespace
 
-ApiException::ApiException(const QString& description)
-    : message_(description.toStdString()), what_(toString().toStdString()) {}
+ApiException::ApiException(const QString& description, Kind kind)
+    : kind_(kind), message_(description.toStdString()), what_(toString().toStdString()) {}
 
 ApiException::ApiException(nlohmann::ordered_json status)
-    : message_(std::move(status)), what_(toString().toStdString()) {}
+    : kind_(Kind::Rejected), message_(std::move(status)), what_(toString().toStdString()) {}
 
 QString ApiException::toString() const {
   if (message_.is_string())

@@ -34,31 +34,36 @@ QCoro::Task<void> run(QKeychain::Job& job) {
 KeychainSecureStore::KeychainSecureStore(QObject* parent) : SecureStore(parent) {}
 
 QCoro::Task<std::optional<QString>> KeychainSecureStore::read(QString key) {
-  if (const auto kept = memoryOnly_.constFind(key); kept != memoryOnly_.cend())
-    co_return *kept;
+  // Copies, never the hash's own value: QCoro moves from an lvalue handed to co_return.
+  if (const auto kept = known_.constFind(key); kept != known_.cend())
+    co_return std::optional<QString>(*kept);
+  const quint64 writesBefore = writes_;
   auto job = makeJob<QKeychain::ReadPasswordJob>(key);
   co_await run(*job);
-  if (job->error() == QKeychain::NoError)
-    co_return job->textData();
-  if (job->error() != QKeychain::EntryNotFound)
+  // A write issued while this read was under way is newer than the keychain's answer.
+  if (writes_ != writesBefore)
+    if (const auto kept = known_.constFind(key); kept != known_.cend())
+      co_return std::optional<QString>(*kept);
+  std::optional<QString> value;
+  if (job->error() == QKeychain::NoError) {
+    value = job->textData();
+  } else if (job->error() != QKeychain::EntryNotFound) {
     reportUnavailable(job->errorString());
-  // A write that failed while this read was under way left the newest value here.
-  if (const auto kept = memoryOnly_.constFind(key); kept != memoryOnly_.cend())
-    co_return *kept;
-  co_return std::nullopt;
+    co_return std::nullopt; // not kept: the next read asks the keychain again
+  }
+  known_.insert(key, value);
+  co_return value;
 }
 
 QCoro::Task<void> KeychainSecureStore::write(QString key, QString value) {
-  // The keychain answers jobs in the order they were started, so reads issued from now on
-  // see this value there; should the write fail, it comes back into memory before they end.
-  memoryOnly_.remove(key);
+  // Reads answer this value from now on, whether or not the keychain takes it.
+  ++writes_;
+  known_.insert(key, value);
   auto job = makeJob<QKeychain::WritePasswordJob>(key);
   job->setTextData(value);
   co_await run(*job);
-  if (job->error() != QKeychain::NoError) {
+  if (job->error() != QKeychain::NoError)
     reportUnavailable(job->errorString());
-    memoryOnly_.insert(key, value);
-  }
 }
 
 void KeychainSecureStore::reportUnavailable(const QString& reason) {

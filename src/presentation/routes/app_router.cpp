@@ -7,17 +7,19 @@ Q_LOGGING_CATEGORY(lcRouter, "velorapay.router")
 AppRouter::AppRouter(QObject* parent) : Navigator(parent), stack_{Route::splash()} {}
 
 const QList<Route::Name>& AppRouter::routes() {
-  static const QList<Route::Name> table{
-      Route::Name::SplashRoute,
-      Route::Name::OnboardRoute,
-      Route::Name::DashboardRoute,
-      Route::Name::AuthRoute,
-      Route::Name::UserValidationRoute,
-      Route::Name::UserForgetPasscodeRoute,
-      Route::Name::UserForgetUsermameRoute,
-      Route::Name::InternetConnectionRoute,
-  };
+#define VELORAPAY_ROUTE_NAME(name, page) Route::Name::name,
+  static const QList<Route::Name> table{VELORAPAY_ROUTES(VELORAPAY_ROUTE_NAME)};
+#undef VELORAPAY_ROUTE_NAME
   return table;
+}
+
+QString AppRouter::pageOf(const QString& routeName) {
+  for (Route::Name name : routes()) {
+    const Route route{name, {}};
+    if (route.routeName() == routeName)
+      return route.page();
+  }
+  return {};
 }
 
 QString AppRouter::buildError(const Route& route) {
@@ -70,6 +72,13 @@ void AppRouter::pop() {
   }
   stack_.removeLast();
   announce(Move::Pop);
+}
+
+void AppRouter::resetTo(const Route& route) {
+  if (!accept(route))
+    return;
+  stack_ = {route};
+  announce(Move::Reset);
 }
 
 void AppRouter::announce(Move move) {

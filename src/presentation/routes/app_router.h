@@ -19,7 +19,7 @@ class AppRouter : public Navigator {
   Q_PROPERTY(int depth READ depth NOTIFY currentRouteChanged)
 
 public:
-  enum class Move { Push, Replace, Pop };
+  enum class Move { Push, Replace, Pop, Reset };
   Q_ENUM(Move)
 
   explicit AppRouter(QObject* parent = nullptr);
@@ -34,14 +34,18 @@ public:
   void push(const Route& route) override;
   void replace(const Route& route) override;
   void pop() override;
+  void resetTo(const Route& route) override;
+  const QList<Route>& stack() const override { return stack_; }
 
   const Route& currentRoute() const { return stack_.last(); }
-  const QList<Route>& stack() const { return stack_; }
   QString currentRouteName() const { return currentRoute().routeName(); }
   // What the current page is built with: the unlock page always gets
   // {validationType: "passcode", walletType: "centralized"}; other pages get nothing.
   QVariantMap currentArguments() const;
   int depth() const { return static_cast<int>(stack_.size()); }
+  // The page of the route so named, relative to the presentation folder; "" while its screen
+  // is not built.
+  Q_INVOKABLE static QString pageOf(const QString& routeName);
 
 signals:
   // How the stack just changed and the route now on top, so that the window can animate it;

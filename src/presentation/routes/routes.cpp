@@ -5,18 +5,27 @@ QString UserValidationRouteArgs::toString() const {
       .arg(key.value_or(QStringLiteral("null")), validationType, walletType);
 }
 
+namespace {
+struct RouteEntry {
+  const char* name;
+  const char* page;
+};
+
+#define VELORAPAY_ROUTE_ENTRY(name, page) {#name, page},
+constexpr RouteEntry table[] = {VELORAPAY_ROUTES(VELORAPAY_ROUTE_ENTRY)};
+#undef VELORAPAY_ROUTE_ENTRY
+
+const RouteEntry& entryOf(Route::Name name) {
+  return table[static_cast<int>(name)];
+}
+} // namespace
+
 QString Route::routeName() const {
-  switch (name) {
-  case Name::SplashRoute: return QStringLiteral("SplashRoute");
-  case Name::OnboardRoute: return QStringLiteral("OnboardRoute");
-  case Name::DashboardRoute: return QStringLiteral("DashboardRoute");
-  case Name::AuthRoute: return QStringLiteral("AuthRoute");
-  case Name::UserValidationRoute: return QStringLiteral("UserValidationRoute");
-  case Name::UserForgetPasscodeRoute: return QStringLiteral("UserForgetPasscodeRoute");
-  case Name::UserForgetUsermameRoute: return QStringLiteral("UserForgetUsermameRoute");
-  case Name::InternetConnectionRoute: return QStringLiteral("InternetConnectionRoute");
-  }
-  return {};
+  return QString::fromLatin1(entryOf(name).name);
+}
+
+QString Route::page() const {
+  return QString::fromLatin1(entryOf(name).page);
 }
 
 QString Route::path() const {

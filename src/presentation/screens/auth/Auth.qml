@@ -30,21 +30,13 @@ AccessPageFrame {
     Component {
         id: resetCodeStep
         EmailVerifyingPage {
-            steps: reset.steps
-            ResetPasswordPageState {
-                id: reset
-                auth: authViewModel
-            }
+            steps: authViewModel.passwordReset
         }
     }
     Component {
         id: resetPasswordStep
         ForgetPassword {
-            steps: reset.steps
-            ResetPasswordPageState {
-                id: reset
-                auth: authViewModel
-            }
+            steps: authViewModel.passwordReset
         }
     }
     Component {
@@ -56,21 +48,13 @@ AccessPageFrame {
     Component {
         id: registerCodeStep
         EmailVerifyingPage {
-            steps: registration.steps
-            RegisterPageState {
-                id: registration
-                auth: authViewModel
-            }
+            steps: authViewModel.registration
         }
     }
     Component {
         id: registerPasswordStep
         CreatePassword {
-            steps: registration.steps
-            RegisterPageState {
-                id: registration
-                auth: authViewModel
-            }
+            steps: authViewModel.registration
         }
     }
     Component {

@@ -1,5 +1,20 @@
 #include "presentation/screens/auth/auth_view_model.h"
 
+#include "presentation/screens/page_view_model.h"
+#include "presentation/screens/register/register_view_model.h"
+#include "presentation/screens/reset_password/reset_password_view_model.h"
+
+AuthViewModel::AuthViewModel(QObject* parent)
+    : QObject(parent), registration_(pageViewModel<RegisterViewModel>([this](MyApp& app) {
+        return std::make_unique<RegisterViewModel>(app.repository(), app.blocProviders().sessionCubit(), app.sessions(),
+                                                   this);
+      })),
+      passwordReset_(pageViewModel<ResetPasswordViewModel>([this](MyApp& app) {
+        return std::make_unique<ResetPasswordViewModel>(app.repository(), app.blocProviders().sessionCubit(), this);
+      })) {}
+
+AuthViewModel::~AuthViewModel() = default;
+
 void AuthViewModel::moveSignIn(int page, int milliseconds) {
   setMove(milliseconds);
   if (signInPage_ == page)

@@ -3,10 +3,17 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
+
+class RegisterViewModel;
+class ResetPasswordViewModel;
+Q_MOC_INCLUDE("presentation/screens/register/register_view_model.h")
+Q_MOC_INCLUDE("presentation/screens/reset_password/reset_password_view_model.h")
 
 // The entry page's state, handed to its step pages: which page each tab's switcher shows
-// (the user cannot swipe; steps move them), and the passcode typed during registration.
-// One per entry page; never shared through the registry.
+// (the user cannot swipe; steps move them), the passcode typed during registration, and the
+// registration and password-reset view models that the step pages of each tab share. One per
+// entry page.
 class AuthViewModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -15,13 +22,20 @@ class AuthViewModel : public QObject {
   // How long the last move of a switcher takes, for the view's animation.
   Q_PROPERTY(int moveMilliseconds READ moveMilliseconds NOTIFY moveMillisecondsChanged)
   Q_PROPERTY(QString passcode READ passcode WRITE setPasscode NOTIFY passcodeChanged)
+  // Null while no application runs (a page loaded on its own).
+  Q_PROPERTY(RegisterViewModel* registration READ registration CONSTANT)
+  Q_PROPERTY(ResetPasswordViewModel* passwordReset READ passwordReset CONSTANT)
 
 public:
   // The step moves: 900 ms forward, 500 ms for "Go Back".
   static constexpr int ForwardMilliseconds = 900;
   static constexpr int BackMilliseconds = 500;
 
-  using QObject::QObject;
+  explicit AuthViewModel(QObject* parent = nullptr);
+  ~AuthViewModel() override;
+
+  RegisterViewModel* registration() const { return registration_.get(); }
+  ResetPasswordViewModel* passwordReset() const { return passwordReset_.get(); }
 
   int signInPage() const { return signInPage_; }
   int signUpPage() const { return signUpPage_; }
@@ -51,4 +65,6 @@ private:
   int moveMilliseconds_ = ForwardMilliseconds;
   QString passcode_;
   QString passcodeValue_;
+  std::unique_ptr<RegisterViewModel> registration_;
+  std::unique_ptr<ResetPasswordViewModel> passwordReset_;
 };

@@ -6,8 +6,8 @@
 #include "presentation/screens/auth/auth_view_model.h"
 #include "presentation/screens/register/register_view_model.h"
 #include "state/session_cubit.h"
+#include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
-#include "utilities/ui_services.h"
 
 namespace {
 constexpr int MinimumLength = 4;
@@ -38,14 +38,9 @@ void ClaimUsernameViewModel::edit(const QString& text) {
     if (!c.isSpace())
       name += c;
   }
-  if (name != username_) {
-    username_ = name;
-    emit usernameChanged();
-  }
-  if (name.isEmpty()) {
+  setUsername(name);
+  if (name.isEmpty())
     setSuggestions({});
-    setAvailability(Unknown);
-  }
   if (name.size() > 3)
     debouncer_.start();
   else
@@ -54,54 +49,56 @@ void ClaimUsernameViewModel::edit(const QString& text) {
 
 void ClaimUsernameViewModel::chooseSuggestion(const QString& suggestion) {
   debouncer_.stop();
-  username_ = suggestion;
-  emit usernameChanged();
-  setAvailability(Unknown);
+  setUsername(suggestion);
   checkUserNameAvailability();
 }
 
 void ClaimUsernameViewModel::prefill(const QString& username) {
-  username_ = username;
+  setUsername(username);
+}
+
+void ClaimUsernameViewModel::setUsername(const QString& name) {
+  if (name == username_)
+    return;
+  username_ = name;
   emit usernameChanged();
+  // Whatever was known was known of another name.
+  checks_.dropAll();
+  setAvailability(Unknown);
 }
 
 void ClaimUsernameViewModel::submit() {
   if (username_.size() < MinimumLength)
     fToast().toast(i18n(QStringLiteral("Username should be at least 4 characters")), ToastService::Error);
-  else if (availability_ == Available)
+  else if (availability_ == Available && !working())
     addUsername();
   else if (availability_ == Taken)
     fToast().toast(i18n(QStringLiteral("Username is not available")), ToastService::Error);
 }
 
 QCoro::Task<void> ClaimUsernameViewModel::checkUserNameAvailability() {
-  QPointer<ClaimUsernameViewModel> self(this);
+  CoroutineGuard guard(this, &checks_);
   const QString asked = username_;
   const UsernameAvailabilityResponse reply = co_await repository_.customersApi().checkUsernameAvailability(asked);
-  if (!self)
-    co_return; // the form closed meanwhile
+  if (!guard)
+    co_return; // the form closed, or the name changed since
   if (reply.status == 1) {
-    if (!username_.isEmpty()) {
-      setAvailability(Available);
-      setSuggestions({});
-    }
+    setAvailability(Available);
+    setSuggestions({});
   } else if (reply.status == 0) {
-    setSuggestions(username_.isEmpty()
-                       ? QStringList()
-                       : QStringList{username_ + QStringLiteral("12"), username_ + QStringLiteral("ab")});
-    if (!username_.isEmpty())
-      setAvailability(Taken);
+    setSuggestions({asked + QStringLiteral("12"), asked + QStringLiteral("ab")});
+    setAvailability(Taken);
   }
 }
 
 QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
-  QPointer<ClaimUsernameViewModel> self(this);
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = working_.hold();
+  OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().addUsername(username_);
-  UiServices::instance().closeLoading();
-  if (!self)
+  if (!guard)
     co_return;
+  busy.close();
   if (reply.statusIs(1)) {
     sessionCubit_.onUpdateSession(std::move(reply.session));
     switch (mode_) {
@@ -119,7 +116,6 @@ QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
   } else if (reply.statusIs(0)) {
     fToast().toast(reply.msg, ToastService::Error); // the backend's own words, as they stand
   }
-  setWorking(false);
 }
 
 void ClaimUsernameViewModel::setAvailability(int availability) {
@@ -134,11 +130,4 @@ void ClaimUsernameViewModel::setSuggestions(const QStringList& suggestions) {
     return;
   suggestions_ = suggestions;
   emit suggestionsChanged();
-}
-
-void ClaimUsernameViewModel::setWorking(bool working) {
-  if (working_ == working)
-    return;
-  working_ = working;
-  emit workingChanged();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "state/coroutine_guard.h"
+#include "utilities/working_flag.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
@@ -13,7 +16,9 @@ class SessionCubit;
 
 // Claiming the username other users send to: typing (white space dropped), an availability
 // check 300 ms after the last keystroke once the name is longer than three characters, two
-// suggestions for a taken name, and the claim. Made anew each time the form opens.
+// suggestions for a taken name, and the claim. An answer counts only for the name it was
+// asked for: every change forgets the last answer and any still on its way. Made anew each
+// time the form opens.
 class ClaimUsernameViewModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -43,7 +48,7 @@ public:
   QString availabilityText() const;
   bool usernameIsEmpty() const { return username_.isEmpty(); }
   QStringList suggestions() const { return suggestions_; }
-  bool working() const { return working_; }
+  bool working() const { return working_.isOn(); }
 
   Q_INVOKABLE void edit(const QString& text);
   Q_INVOKABLE void chooseSuggestion(const QString& suggestion);
@@ -65,7 +70,7 @@ private:
   QCoro::Task<void> addUsername();
   void setAvailability(int availability);
   void setSuggestions(const QStringList& suggestions);
-  void setWorking(bool working);
+  void setUsername(const QString& name);
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
@@ -74,6 +79,7 @@ private:
   QString username_;
   int availability_ = Unknown;
   QStringList suggestions_;
-  bool working_ = false;
+  WorkingFlag working_{[this] { emit workingChanged(); }};
   QTimer debouncer_;
+  RequestGenerations checks_;
 };

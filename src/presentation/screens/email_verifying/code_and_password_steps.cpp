@@ -45,13 +45,6 @@ void CodeAndPasswordSteps::startCodePage() {
 }
 
 void CodeAndPasswordSteps::submitPassword() {
-  if (passwordForm_.judge() && !working_)
+  if (passwordForm_.judge() && !working())
     sendPassword();
-}
-
-void CodeAndPasswordSteps::setWorking(bool working) {
-  if (working_ == working)
-    return;
-  working_ = working;
-  emit workingChanged();
 }

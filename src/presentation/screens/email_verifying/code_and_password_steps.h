@@ -2,6 +2,7 @@
 
 #include "presentation/screens/auth/auth_view_model.h"
 #include "presentation/screens/create_password/new_password_form.h"
+#include "utilities/working_flag.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,7 +40,7 @@ public:
   qint64 emailEndTime() const { return emailEndTime_; }
   void setEmailEndTime(qint64 endTime);
   NewPasswordForm* passwordForm() { return &passwordForm_; }
-  bool working() const { return working_; }
+  bool working() const { return working_.isOn(); }
 
   // The code page starts with an empty field out of its error state.
   Q_INVOKABLE void startCodePage();
@@ -64,7 +65,8 @@ protected:
   void setEmailError(const QString& error);
   // The new password, once the form has judged it sound.
   virtual void sendPassword() = 0;
-  void setWorking(bool working);
+  // Holds `working` on for as long as the hold lives.
+  WorkingFlag::Hold holdWorking() { return working_.hold(); }
 
 private:
   QPointer<AuthViewModel> auth_;
@@ -74,5 +76,5 @@ private:
   bool codeError_ = false;
   qint64 emailEndTime_ = 0;
   NewPasswordForm passwordForm_;
-  bool working_ = false;
+  WorkingFlag working_{[this] { emit workingChanged(); }};
 };

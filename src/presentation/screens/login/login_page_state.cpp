@@ -1,8 +1,8 @@
 #include "presentation/screens/login/login_page_state.h"
 
-#include "presentation/screens/shared_view_model.h"
+#include "presentation/screens/page_view_model.h"
 
 LoginPageState::LoginPageState(QObject* parent)
-    : QObject(parent), viewModel_(sharedViewModel<LoginViewModel>([](MyApp& app) {
-        return std::make_shared<LoginViewModel>(app.repository(), app.blocProviders().sessionCubit());
+    : QObject(parent), viewModel_(pageViewModel<LoginViewModel>([](MyApp& app) {
+        return std::make_unique<LoginViewModel>(app.repository(), app.blocProviders().sessionCubit(), app.sessions());
       })) {}

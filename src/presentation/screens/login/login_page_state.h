@@ -6,8 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-// What the login page holds: the shared login view model, kept alive for as long as the
-// page lives even if the registry forgets it meanwhile.
+// What the login page holds: its own login view model.
 class LoginPageState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -18,5 +17,5 @@ public:
   LoginViewModel* viewModel() const { return viewModel_.get(); }
 
 private:
-  std::shared_ptr<LoginViewModel> viewModel_;
+  std::unique_ptr<LoginViewModel> viewModel_;
 };

@@ -3,15 +3,16 @@
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "presentation/routes/navigator.h"
+#include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
+#include "state/sessions.h"
 #include "utilities/credentials_record.h"
-#include "utilities/instance_registry.h"
+#include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
-#include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
-LoginViewModel::LoginViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {}
+LoginViewModel::LoginViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), sessions_(sessions) {}
 
 void LoginViewModel::setEmail(const QString& email) {
   if (email_ == email)
@@ -49,66 +50,59 @@ void LoginViewModel::logout() {
   runLogout();
 }
 
-void LoginViewModel::setWorking(bool working) {
-  if (working_ == working)
-    return;
-  working_ = working;
-  emit workingChanged();
-}
-
 QCoro::Task<void> LoginViewModel::runLogin() {
-  const auto self = shared_from_this(); // a registry reset below must not end this run
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = working_.hold();
+  OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().login(email_, password_);
+  if (!guard)
+    co_return;
+  busy.close();
   if (reply.statusIs(0)) {
     fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
-    Utils::closeLoading();
   } else if (reply.statusIs(1)) {
     const CredentialsRecord credentials = CredentialsRecord::forSession(reply.session);
-    const bool closing = reply.session.isClosing();
-    sessionCubit_.onUpdateSession(std::move(reply.session));
     Utils::setCredentials(credentials.toStoredForm());
-    Utils::closeLoading();
-    if (closing) {
+    if (reply.session.isClosing()) {
+      sessionCubit_.onUpdateSession(std::move(reply.session));
       emit recoveryOffered();
     } else {
       fToast().toast(reply.msg, ToastService::Success);
-      InstanceRegistry::reset();
-      Navigator::replaceTop(credentials.value.isEmpty() ? Route::userForgetPasscode() : Route::dashboard());
+      // This page goes with the move: nothing of it may be touched afterwards.
+      sessions_.signIn(std::move(reply.session),
+                       credentials.value.isEmpty() ? Route::userForgetPasscode() : Route::dashboard());
     }
   }
-  setWorking(false);
 }
 
 QCoro::Task<void> LoginViewModel::runRecoverAccount() {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = working_.hold();
+  OverlayScope busy;
   const DeleteAccountResponse reply = co_await repository_.customersApi().recoverAccount(password_);
+  if (!guard)
+    co_return;
   if (reply.status == 1) {
-    InstanceRegistry::reset();
     emit recoveryClosed();
-    Navigator::replaceTop(Route::dashboard());
+    sessions_.signIn(Session(sessionCubit_.session()), Route::dashboard());
   } else if (reply.status == 0) {
     fToast().toast(reply.msg, ToastService::Error);
   }
-  Utils::closeLoading();
-  setWorking(false);
 }
 
 QCoro::Task<void> LoginViewModel::runLogout() {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = working_.hold();
+  OverlayScope busy;
   const MainAppResponse reply = co_await repository_.customersApi().logout();
+  if (!guard)
+    co_return;
   Utils::setCredentials(QString());
   if (reply.statusIs(1)) {
     Utils::removeCookie();
     emit recoveryClosed();
+    sessions_.signOut(std::nullopt); // the entry page stays
   } else if (reply.statusIs(0)) {
     fToast().toast(reply.msg, ToastService::Error);
   }
-  Utils::closeLoading();
-  setWorking(false);
 }

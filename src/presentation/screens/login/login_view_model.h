@@ -1,35 +1,36 @@
 #pragma once
 
+#include "utilities/working_flag.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
 
 class Repository;
 class SessionCubit;
+class Sessions;
 
 // Sign-in with e-mail address and password, and the recovery offer for an account whose
-// closure is under way. Shared through the single-instance registry, so the typed texts
-// outlive one appearance of the page (which clears them when it starts).
-class LoginViewModel : public QObject, public std::enable_shared_from_this<LoginViewModel> {
+// closure is under way. Belongs to the sign-in page.
+class LoginViewModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("Shared through the registry; pages reach it through LoginPageState")
+  QML_UNCREATABLE("Made by the sign-in page's LoginPageState")
   Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
   Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
   Q_PROPERTY(bool passwordVisible READ passwordVisible NOTIFY passwordVisibleChanged)
   Q_PROPERTY(bool working READ working NOTIFY workingChanged)
 
 public:
-  LoginViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  LoginViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions, QObject* parent = nullptr);
 
   QString email() const { return email_; }
   void setEmail(const QString& email);
   QString password() const { return password_; }
   void setPassword(const QString& password);
   bool passwordVisible() const { return passwordVisible_; }
-  bool working() const { return working_; }
+  bool working() const { return working_.isOn(); }
 
   Q_INVOKABLE void clearFields();
   Q_INVOKABLE void togglePasswordVisibility();
@@ -55,12 +56,12 @@ private:
   QCoro::Task<void> runLogin();
   QCoro::Task<void> runRecoverAccount();
   QCoro::Task<void> runLogout();
-  void setWorking(bool working);
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  Sessions& sessions_;
   QString email_;
   QString password_;
   bool passwordVisible_ = false;
-  bool working_ = false;
+  WorkingFlag working_{[this] { emit workingChanged(); }};
 };

@@ -9,14 +9,9 @@ Item {
     id: root
 
     required property AuthViewModel auth
-    readonly property RegisterViewModel viewModel: state.steps
+    readonly property RegisterViewModel viewModel: root.auth.registration
 
     objectName: "registerPage"
-
-    RegisterPageState {
-        id: state
-        auth: root.auth
-    }
 
     Component.onCompleted: root.viewModel.startEmailPage()
 

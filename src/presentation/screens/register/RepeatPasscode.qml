@@ -6,14 +6,9 @@ Item {
     id: root
 
     required property AuthViewModel auth
-    readonly property RegisterViewModel viewModel: state.steps
+    readonly property RegisterViewModel viewModel: root.auth.registration
 
     objectName: "repeatPasscodePage"
-
-    RegisterPageState {
-        id: state
-        auth: root.auth
-    }
 
     Component.onCompleted: {
         root.viewModel.startRepeatPasscodePage();

@@ -7,14 +7,9 @@ Item {
     id: root
 
     required property AuthViewModel auth
-    readonly property RegisterViewModel viewModel: state.steps
+    readonly property RegisterViewModel viewModel: root.auth.registration
 
     objectName: "signupSuccessPage"
-
-    RegisterPageState {
-        id: state
-        auth: root.auth
-    }
 
     ColumnLayout {
         anchors.fill: parent

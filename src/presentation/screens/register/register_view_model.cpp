@@ -5,12 +5,13 @@
 #include "lang/localization.h"
 #include "presentation/routes/navigator.h"
 #include "presentation/screens/auth/auth_view_model.h"
+#include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
+#include "state/sessions.h"
 #include "utilities/credentials_record.h"
-#include "utilities/instance_registry.h"
+#include "utilities/overlay_scope.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
-#include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
 #include <QTimer>
@@ -43,9 +44,9 @@ const QStringList& RegisterViewModel::emailDomains() {
   return domains;
 }
 
-RegisterViewModel::RegisterViewModel(Repository& repository, SessionCubit& sessionCubit, AuthViewModel* auth,
-                                     QObject* parent)
-    : CodeAndPasswordSteps(auth, parent), repository_(repository), sessionCubit_(sessionCubit) {}
+RegisterViewModel::RegisterViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions,
+                                     AuthViewModel* auth, QObject* parent)
+    : CodeAndPasswordSteps(auth, parent), repository_(repository), sessionCubit_(sessionCubit), sessions_(sessions) {}
 
 void RegisterViewModel::setTermsAccepted(bool accepted) {
   if (termsAccepted_ == accepted)
@@ -181,10 +182,12 @@ void RegisterViewModel::finish() {
 }
 
 QCoro::Task<void> RegisterViewModel::emailAndPhoneRequestOTP() {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = holdWorking();
+  OverlayScope busy;
   const RegistrationResponseModel reply = co_await repository_.authenticationApi().emailAndPhoneRequestOTP(email());
+  if (!guard)
+    co_return;
   if (reply.status == CodeSent) {
     toastOtps(reply, false);
     const bool anyFailed =
@@ -194,30 +197,30 @@ QCoro::Task<void> RegisterViewModel::emailAndPhoneRequestOTP() {
   } else if (reply.status == 0.0) {
     toastFailure(reply.msg);
   }
-  UiServices::instance().closeLoading();
-  setWorking(false);
 }
 
 QCoro::Task<void> RegisterViewModel::validateEmailOTP(QString code) {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = holdWorking();
+  OverlayScope busy;
   const RegistrationResponseModel reply = co_await repository_.authenticationApi().validateEmailOTP(email(), code);
+  if (!guard)
+    co_return;
   if (reply.status == CodeSent) {
     toastOtps(reply, true);
     setCodeError(true);
   } else if (reply.status == CodeAccepted) {
     move(PasswordPage);
   }
-  UiServices::instance().closeLoading();
-  setWorking(false);
 }
 
 QCoro::Task<void> RegisterViewModel::registerAccount(QString password) {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = holdWorking();
+  OverlayScope busy;
   const RegistrationResponseModel reply = co_await repository_.authenticationApi().registerAccount(password);
+  if (!guard)
+    co_return;
   if (reply.status == 1.0) {
     move(PasscodePage);
   } else if (reply.status == CodeSent) {
@@ -226,37 +229,37 @@ QCoro::Task<void> RegisterViewModel::registerAccount(QString password) {
   } else if (reply.status == 0.0) {
     toastFailure(reply.msg);
   }
-  UiServices::instance().closeLoading();
-  setWorking(false);
 }
 
 QCoro::Task<void> RegisterViewModel::login() {
-  const auto self = shared_from_this(); // the registry reset below must not end this run
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = holdWorking();
+  OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().login(email(), passwordForm()->password());
+  if (!guard)
+    co_return;
   if (reply.statusIs(0)) {
     fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
   } else if (reply.statusIs(1)) {
-    const bool closing = reply.session.isClosing();
-    sessionCubit_.onUpdateSession(std::move(reply.session));
-    if (!closing) {
+    if (reply.session.isClosing()) {
+      sessionCubit_.onUpdateSession(std::move(reply.session));
+    } else {
       fToast().toast(reply.msg, ToastService::Success);
-      InstanceRegistry::reset(); // the later pages start with view models of their own
+      sessions_.signIn(std::move(reply.session), std::nullopt); // the wizard goes on
     }
   }
-  UiServices::instance().closeLoading();
-  setWorking(false);
 }
 
 QCoro::Task<void> RegisterViewModel::addPasscodeRegistration() {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = holdWorking();
+  OverlayScope busy;
   const QString passcode = auth() ? auth()->passcode() : QString();
   Utils::setBiometricType();
   const std::optional<QString> deviceId = Utils::getDeviceId();
   MainAppResponse reply = co_await repository_.authenticationApi().enableBiometrics(passcode, deviceId);
+  if (!guard)
+    co_return;
   if (reply.statusIs(1)) {
     const QString walletType = reply.session.walletType.value_or(QString());
     sessionCubit_.onUpdateSession(std::move(reply.session));
@@ -265,8 +268,6 @@ QCoro::Task<void> RegisterViewModel::addPasscodeRegistration() {
   } else if (reply.statusIs(0)) {
     toastFailure(reply.msg);
   }
-  UiServices::instance().closeLoading();
-  setWorking(false);
 }
 
 void RegisterViewModel::setSuggestions(bool shown, const QStringList& suggestions) {

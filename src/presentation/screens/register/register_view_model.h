@@ -4,18 +4,18 @@
 
 #include <QCoro/QCoroTask>
 #include <QStringList>
-#include <memory>
 
 class Repository;
 class SessionCubit;
+class Sessions;
 
 // The "Sign Up" wizard: e-mail address with domain suggestions and the terms, the e-mailed
-// code, the password, the passcode typed twice. Shared through the single-instance registry
-// by the wizard's pages; the username and success pages that follow need none of it.
-class RegisterViewModel : public CodeAndPasswordSteps, public std::enable_shared_from_this<RegisterViewModel> {
+// code, the password, the passcode typed twice. The entry page's AuthViewModel owns it; the
+// wizard's pages share it.
+class RegisterViewModel : public CodeAndPasswordSteps {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("Shared through the registry; pages reach it through RegisterPageState")
+  QML_UNCREATABLE("Owned by the entry page's AuthViewModel")
   Q_PROPERTY(bool suggestionsShown READ suggestionsShown NOTIFY suggestionsChanged)
   Q_PROPERTY(QStringList suggestions READ suggestions NOTIFY suggestionsChanged)
   Q_PROPERTY(bool termsAccepted READ termsAccepted WRITE setTermsAccepted NOTIFY termsAcceptedChanged)
@@ -29,7 +29,8 @@ public:
 
   static const QStringList& emailDomains();
 
-  RegisterViewModel(Repository& repository, SessionCubit& sessionCubit, AuthViewModel* auth, QObject* parent = nullptr);
+  RegisterViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions, AuthViewModel* auth,
+                    QObject* parent = nullptr);
 
   bool suggestionsShown() const { return suggestionsShown_; }
   QStringList suggestions() const { return suggestions_; }
@@ -84,6 +85,7 @@ private:
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  Sessions& sessions_;
   bool suggestionsShown_ = false;
   QStringList suggestions_;
   bool termsAccepted_ = false;

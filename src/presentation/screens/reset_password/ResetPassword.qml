@@ -7,14 +7,9 @@ Item {
     id: root
 
     required property AuthViewModel auth
-    readonly property ResetPasswordViewModel viewModel: state.steps
+    readonly property ResetPasswordViewModel viewModel: root.auth.passwordReset
 
     objectName: "resetPasswordPage"
-
-    ResetPasswordPageState {
-        id: state
-        auth: root.auth
-    }
 
     Component.onCompleted: root.viewModel.startEmailPage()
 

@@ -4,11 +4,12 @@
 #include "lang/localization.h"
 #include "presentation/routes/navigator.h"
 #include "presentation/screens/auth/auth_view_model.h"
+#include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
 #include "utilities/credentials_record.h"
+#include "utilities/overlay_scope.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
-#include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
 namespace {
@@ -56,11 +57,13 @@ void ResetPasswordViewModel::sendPassword() {
 }
 
 QCoro::Task<void> ResetPasswordViewModel::emailRequestOTP() {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = holdWorking();
+  OverlayScope busy;
   const ResetPasswordResponseModel reply =
       co_await repository_.authenticationApi().resetPasswordEmailRequestOTP(email());
+  if (!guard)
+    co_return;
   const QString message = i18n(reply.msg.value_or(QString()));
   if (reply.status == CodeSent) {
     fToast().toast(message, ToastService::Success);
@@ -74,15 +77,15 @@ QCoro::Task<void> ResetPasswordViewModel::emailRequestOTP() {
       fToast().toast(message, ToastService::Error);
     }
   }
-  UiServices::instance().closeLoading();
-  setWorking(false);
 }
 
 QCoro::Task<void> ResetPasswordViewModel::resetPasswordValidateEmailOTP(QString code) {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = holdWorking();
+  OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().resetPasswordValidateEmailOTP(email(), code);
+  if (!guard)
+    co_return;
   if (reply.statusIs(0)) {
     fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Error);
     setCodeError(true);
@@ -93,23 +96,21 @@ QCoro::Task<void> ResetPasswordViewModel::resetPasswordValidateEmailOTP(QString 
     sessionCubit_.onUpdateSession(std::move(reply.session));
     move(PasswordPage, AuthViewModel::ForwardMilliseconds);
   }
-  UiServices::instance().closeLoading();
-  setWorking(false);
 }
 
 QCoro::Task<void> ResetPasswordViewModel::resetPasswordCreateNewPassword(QString password) {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  const auto working = holdWorking();
+  OverlayScope busy;
   const MainAppResponse reply = co_await repository_.authenticationApi().resetPasswordCreateNewPassowrd(password);
+  if (!guard)
+    co_return;
   if (reply.statusIs(0)) {
     fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Error);
   } else if (reply.statusIs(1)) {
     fToast().toast(i18n(QStringLiteral("Password updated successfully")), ToastService::Success);
     Navigator::replaceTop(Route::dashboard());
   }
-  UiServices::instance().closeLoading();
-  setWorking(false);
 }
 
 void ResetPasswordViewModel::move(Page page, int milliseconds) {

@@ -3,19 +3,17 @@
 #include "presentation/screens/email_verifying/code_and_password_steps.h"
 
 #include <QCoro/QCoroTask>
-#include <memory>
 
 class Repository;
 class SessionCubit;
 
 // Resetting a forgotten password from the "Sign in" tab: the account's e-mail address, the
-// e-mailed code (which signs the user in), and the new password. Shared through the
-// single-instance registry by the three pages.
-class ResetPasswordViewModel : public CodeAndPasswordSteps,
-                               public std::enable_shared_from_this<ResetPasswordViewModel> {
+// e-mailed code (which signs the user in), and the new password. The entry page's
+// AuthViewModel owns it; its three pages share it.
+class ResetPasswordViewModel : public CodeAndPasswordSteps {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("Shared through the registry; pages reach it through ResetPasswordPageState")
+  QML_UNCREATABLE("Owned by the entry page's AuthViewModel")
 
 public:
   // The pages of the "Sign in" switcher.

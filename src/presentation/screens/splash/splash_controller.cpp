@@ -1,26 +1,19 @@
 #include "presentation/screens/splash/splash_controller.h"
 
-#include "my_app.h"
+#include "presentation/screens/page_view_model.h"
 #include "presentation/screens/splash/splash_view_model.h"
-#include "state/session_cubit.h"
-#include "utilities/instance_registry.h"
 
 #include <QCoro/QCoroTask>
 #include <algorithm>
 
-namespace {
-std::shared_ptr<SplashViewModel> sharedViewModel() {
-  MyApp* app = MyApp::instance();
-  if (!app)
-    return nullptr;
-  return InstanceRegistry::lookupOrCreate<SplashViewModel>(
-      [app] { return std::make_shared<SplashViewModel>(app->repository(), app->blocProviders().sessionCubit()); });
-}
-} // namespace
+SplashController::SplashController(QObject* parent)
+    : SplashController(pageViewModel<SplashViewModel>([](MyApp& app) {
+                         return std::make_unique<SplashViewModel>(app.repository(), app.blocProviders().sessionCubit(),
+                                                                  app.sessions());
+                       }),
+                       parent) {}
 
-SplashController::SplashController(QObject* parent) : SplashController(sharedViewModel(), parent) {}
-
-SplashController::SplashController(std::shared_ptr<SplashViewModel> viewModel, QObject* parent)
+SplashController::SplashController(std::unique_ptr<SplashViewModel> viewModel, QObject* parent)
     : QObject(parent), viewModel_(std::move(viewModel)) {
   playbackEnd_.setSingleShot(true);
   connect(&playbackEnd_, &QTimer::timeout, this, &SplashController::playbackFinished);
@@ -51,9 +44,7 @@ void SplashController::ask() {
     return;
   }
   setPhase(Phase::Asking);
-  // The lambda keeps the view model alive until its question is answered, even if the
-  // registry forgets it meanwhile.
-  QCoro::connect(viewModel_->getAppStatus(), this, [this, keep = viewModel_](SplashViewModel::Outcome outcome) {
+  QCoro::connect(viewModel_->getAppStatus(), this, [this](SplashViewModel::Outcome outcome) {
     setPhase(outcome == SplashViewModel::Outcome::Stayed ? Phase::Unanswered : Phase::Asking);
   });
 }

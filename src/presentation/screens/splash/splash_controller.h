@@ -19,9 +19,9 @@ public:
   enum class Phase { Playing, Asking, Unanswered };
   Q_ENUM(Phase)
 
-  // From the page: the shared view model of the running application.
+  // From the page: a view model of its own, made with the running application's services.
   explicit SplashController(QObject* parent = nullptr);
-  explicit SplashController(std::shared_ptr<SplashViewModel> viewModel, QObject* parent = nullptr);
+  explicit SplashController(std::unique_ptr<SplashViewModel> viewModel, QObject* parent = nullptr);
   ~SplashController() override;
 
   Phase phase() const { return phase_; }
@@ -42,7 +42,7 @@ private:
   void ask();
   void setPhase(Phase phase);
 
-  std::shared_ptr<SplashViewModel> viewModel_;
+  std::unique_ptr<SplashViewModel> viewModel_;
   Phase phase_ = Phase::Playing;
   QTimer playbackEnd_;
 };

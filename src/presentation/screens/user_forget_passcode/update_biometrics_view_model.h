@@ -1,21 +1,22 @@
 #pragma once
 
+#include "utilities/working_flag.h"
+
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
 
 class Repository;
 class SessionCubit;
 
 // Setting the account's passcode on the "Create Passcode" page: six digits, sent as the
-// "biometrics" setting, then kept on this machine as the credentials record. Shared through
-// the single-instance registry.
-class UpdateBiometricsViewModel : public QObject, public std::enable_shared_from_this<UpdateBiometricsViewModel> {
+// "biometrics" setting, then kept on this machine as the credentials record. Belongs to the
+// page that asks for the passcode.
+class UpdateBiometricsViewModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("Shared through the registry; pages reach it through their page state")
+  QML_UNCREATABLE("Made by the page's state")
   Q_PROPERTY(QString passcode READ passcode NOTIFY passcodeChanged)
   Q_PROPERTY(bool working READ working NOTIFY workingChanged)
 
@@ -25,10 +26,8 @@ public:
   UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
 
   QString passcode() const { return passcode_; }
-  bool working() const { return working_; }
+  bool working() const { return working_.isOn(); }
 
-  // The page starts with a new, empty passcode field.
-  void start();
   // Typing: digits only, at most six; the sixth sets the passcode.
   Q_INVOKABLE void edit(const QString& text);
 
@@ -38,10 +37,9 @@ signals:
 
 private:
   QCoro::Task<void> createPasscode(QString passcode);
-  void setWorking(bool working);
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
   QString passcode_;
-  bool working_ = false;
+  WorkingFlag working_{[this] { emit workingChanged(); }};
 };

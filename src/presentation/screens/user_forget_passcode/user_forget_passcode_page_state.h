@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-// What the "Create Passcode" page holds: the shared passcode view model, started afresh.
+// What the "Create Passcode" page holds: its own passcode view model.
 class UserForgetPasscodePageState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -17,5 +17,5 @@ public:
   UpdateBiometricsViewModel* viewModel() const { return viewModel_.get(); }
 
 private:
-  std::shared_ptr<UpdateBiometricsViewModel> viewModel_;
+  std::unique_ptr<UpdateBiometricsViewModel> viewModel_;
 };

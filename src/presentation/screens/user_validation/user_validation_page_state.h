@@ -6,8 +6,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-// What the unlock page holds: the shared unlock view model (found or created), kept alive
-// while the page lives, and started with the application's state holders.
+// What the unlock page holds: its own unlock view model, started with the application's
+// state holders.
 class UserValidationPageState : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -18,5 +18,5 @@ public:
   UserValidationViewModel* viewModel() const { return viewModel_.get(); }
 
 private:
-  std::shared_ptr<UserValidationViewModel> viewModel_;
+  std::unique_ptr<UserValidationViewModel> viewModel_;
 };

@@ -6,11 +6,11 @@
 #include "presentation/routes/navigator.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
+#include "state/sessions.h"
 #include "utilities/credentials_record.h"
-#include "utilities/instance_registry.h"
+#include "utilities/overlay_scope.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
-#include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
 #include <QLoggingCategory>
@@ -32,8 +32,10 @@ QString resumeProof(const std::optional<QString>& cookie) {
 }
 } // namespace
 
-UserValidationViewModel::UserValidationViewModel(Repository& repository, QObject* parent)
-    : QObject(parent), repository_(repository) {
+UserValidationViewModel::UserValidationViewModel(Repository& repository, SessionCubit& sessionCubit,
+                                                 LangCubit& langCubit, Sessions& sessions, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), langCubit_(langCubit), sessions_(sessions),
+      heldSession_(sessionCubit.sharedSession()) {
   errorTimer_.setSingleShot(true);
   errorTimer_.setInterval(ErrorShown);
   connect(&errorTimer_, &QTimer::timeout, this, [this] {
@@ -43,18 +45,9 @@ UserValidationViewModel::UserValidationViewModel(Repository& repository, QObject
   });
 }
 
-void UserValidationViewModel::setStoredCredentials(const QString& decodedRecordText) {
-  storedCredentials_ = decodedRecordText;
-}
-
-void UserValidationViewModel::start(SessionCubit& sessionCubit, LangCubit& langCubit) {
-  sessionCubit_ = &sessionCubit;
-  langCubit_ = &langCubit;
-  heldSession_ = sessionCubit.sharedSession();
+void UserValidationViewModel::start() {
+  heldSession_ = sessionCubit_.sharedSession();
   emit greetingNameChanged();
-  errorTimer_.stop();
-  setPasscode({});
-  setError(false);
   emit focusRequested();
   if (sessionIsLive())
     checkUserLanguage();
@@ -70,7 +63,7 @@ QString UserValidationViewModel::greetingName() const {
 void UserValidationViewModel::edit(const QString& text) {
   const QString digits = passcodeDigits(text, PasscodeLength);
   setPasscode(digits);
-  if (digits.size() == PasscodeLength && !hasError_)
+  if (digits.size() == PasscodeLength && !hasError_ && !working())
     unlock(digits);
 }
 
@@ -84,12 +77,7 @@ void UserValidationViewModel::tapped() {
 
 void UserValidationViewModel::unlock(const QString& typed) {
   if (!sessionIsLive()) {
-    // An empty or unreadable record matches no passcode; "Log Out" is the way on.
-    const auto record = CredentialsRecord::fromJsonText(storedCredentials_);
-    if (record && !record->value.isEmpty() && typed == record->value)
-      resumeSession(typed);
-    else
-      wrongPasscode();
+    resumeSession(typed);
     return;
   }
   const Session& session = *heldSession_;
@@ -107,71 +95,68 @@ void UserValidationViewModel::wrongPasscode() {
 }
 
 QCoro::Task<void> UserValidationViewModel::resumeSession(QString typed) {
-  const auto self = shared_from_this(); // the registry reset below must not end this run
-  setWorking(true);
-  UiServices::instance().showLoading();
-  const std::optional<QString> cookie = co_await Utils::getCookie();
-  MainAppResponse reply = co_await repository_.authenticationApi().resumeSession(typed, resumeProof(cookie));
-  if (reply.statusIs(1)) {
-    if (sessionCubit_)
-      sessionCubit_->onUpdateSession(std::move(reply.session));
-    InstanceRegistry::reset();
-    Navigator::replaceTop(Route::dashboard());
-  } else {
-    qCInfo(lcUnlock) << "the session could not be resumed; signing out on this machine";
-    Utils::setCredentials(QString());
-    Utils::removeCookie();
-    Navigator::replaceTop(Route::auth());
+  CoroutineGuard guard(this);
+  const auto working = working_.hold();
+  // Checked against the record stored on this machine first: an empty or unreadable record
+  // matches no passcode, and "Log Out" is the way on.
+  const std::optional<QString> stored = co_await Utils::getCredentials();
+  if (!guard)
+    co_return;
+  const auto record = CredentialsRecord::fromJsonText(stored ? Utils::base64DecodeString(*stored) : QString());
+  if (!record || record->value.isEmpty() || typed != record->value) {
+    wrongPasscode();
+    co_return;
   }
-  Utils::closeLoading();
-  setWorking(false);
+  OverlayScope busy;
+  const std::optional<QString> cookie = co_await Utils::getCookie();
+  if (!guard)
+    co_return;
+  MainAppResponse reply = co_await repository_.authenticationApi().resumeSession(typed, resumeProof(cookie));
+  if (!guard)
+    co_return;
+  if (reply.statusIs(1)) {
+    sessions_.resume(std::move(reply.session));
+    co_return;
+  }
+  qCInfo(lcUnlock) << "the session could not be resumed; signing out on this machine";
+  Utils::setCredentials(QString());
+  Utils::removeCookie();
+  sessions_.signOut(Route::auth());
 }
 
 void UserValidationViewModel::logout() {
-  runLogout();
+  if (!working())
+    runLogout();
 }
 
 QCoro::Task<void> UserValidationViewModel::runLogout() {
-  const auto self = shared_from_this();
-  setWorking(true);
-  UiServices::instance().showLoading();
-  if (sessionMarker() == QLatin1String(SessionMarker::Timeout)) {
-    Utils::closeLoading();
-    Utils::setCredentials(QString());
-    Navigator::replaceTop(Route::onboard());
-    fToast().toast(i18n(QStringLiteral("logout successfully")), ToastService::Success);
-    setWorking(false);
-    co_return;
-  }
-  const MainAppResponse reply = co_await repository_.customersApi().logout();
-  bool onboarding = false;
-  if (reply.statusIs(1)) {
-    fToast().toast(i18n(QStringLiteral("Logged out")), ToastService::Success);
-    Utils::removeCookie();
-    Navigator::replaceTop(Route::onboard());
-    onboarding = true;
+  CoroutineGuard guard(this);
+  const auto working = working_.hold();
+  OverlayScope busy;
+  // An expired session has nothing left to end with the backend.
+  if (sessionMarker() == QLatin1String(SessionMarker::Active)) {
+    const MainAppResponse reply = co_await repository_.customersApi().logout();
+    if (!guard)
+      co_return;
+    if (reply.statusIs(1)) {
+      fToast().toast(i18n(QStringLiteral("Logged out")), ToastService::Success);
+      Utils::removeCookie();
+    }
   }
   Utils::setCredentials(QString());
-  // Replacing the onboarding page with itself would only start its film over.
-  if (!onboarding)
-    Navigator::replaceTop(Route::onboard());
   fToast().toast(i18n(QStringLiteral("logout successfully")), ToastService::Success);
-  Utils::closeLoading();
-  setWorking(false);
+  sessions_.signOut(Route::onboard());
 }
 
 void UserValidationViewModel::checkUserLanguage() {
-  if (!langCubit_)
-    return;
-  const QLocale current = langCubit_->locale();
+  const QLocale current = langCubit_.locale();
   const QString shown = current.name(); // "en_US"
   const std::optional<QString> preferred = heldSession_->details && heldSession_->details->preferredLanguage
                                                ? heldSession_->details->preferredLanguage->value
                                                : std::nullopt;
   if (!preferred) {
     // The backend learns the language the client shows, once the page is up.
-    // `this` as the context: the call is dropped if the view model goes first. (Holding a
-    // shared pointer here could delete the view model inside its own event handling.)
+    // `this` as the context: the call is dropped if the view model goes first.
     QTimer::singleShot(0, this, [this, shown] { updateLanguage(shown); });
     return;
   }
@@ -180,24 +165,20 @@ void UserValidationViewModel::checkUserLanguage() {
   const QString code = *preferred;
   const QStringList parts = code.split(QLatin1Char('_'));
   const QLocale locale(parts.value(0) + QLatin1Char('_') + parts.value(1).toUpper());
-  QTimer::singleShot(0, this, [this, code, locale] {
-    if (langCubit_)
-      Utils::changeLanguage(code, locale, *langCubit_);
-  });
+  QTimer::singleShot(0, this, [this, code, locale] { Utils::changeLanguage(code, locale, langCubit_); });
 }
 
 QCoro::Task<void> UserValidationViewModel::updateLanguage(QString code) {
-  const auto self = shared_from_this();
-  UiServices::instance().showLoading();
+  CoroutineGuard guard(this);
+  OverlayScope busy;
   // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
   SourceMap setting;
   setting.append({QStringLiteral("type"), QStringLiteral("language")});
   setting.append({QStringLiteral("name"), QStringLiteral("preferred_language")});
   setting.append({QStringLiteral("value"), code});
   MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
-  if (reply.statusIs(1) && sessionCubit_)
-    sessionCubit_->onUpdateSession(std::move(reply.session));
-  Utils::closeLoading();
+  if (guard && reply.statusIs(1))
+    sessionCubit_.onUpdateSession(std::move(reply.session));
 }
 
 void UserValidationViewModel::setPasscode(const QString& passcode) {
@@ -212,11 +193,4 @@ void UserValidationViewModel::setError(bool hasError) {
     return;
   hasError_ = hasError;
   emit hasErrorChanged();
-}
-
-void UserValidationViewModel::setWorking(bool working) {
-  if (working_ == working)
-    return;
-  working_ = working;
-  emit workingChanged();
 }

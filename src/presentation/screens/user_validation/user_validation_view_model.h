@@ -1,27 +1,28 @@
 #pragma once
 
-#include "data/models/session.h"
+#include "state/coroutine_guard.h"
+#include "utilities/working_flag.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
 class LangCubit;
+struct Session;
 class Repository;
 class SessionCubit;
+class Sessions;
 
 // The passcode unlock. While the session is live the passcode is checked against it; after
-// it expired, against the stored credentials record, and the session is resumed with the
-// backend. Shared through the single-instance registry: the splash or the transport create
-// it and hand it the stored record before they open the page.
-class UserValidationViewModel : public QObject, public std::enable_shared_from_this<UserValidationViewModel> {
+// it expired, against the credentials record stored on this machine, and the session is
+// resumed with the backend. Belongs to the unlock page.
+class UserValidationViewModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
-  QML_UNCREATABLE("Shared through the registry; the unlock page reaches it through its page state")
+  QML_UNCREATABLE("Made by the unlock page's UserValidationPageState")
   Q_PROPERTY(QString passcode READ passcode NOTIFY passcodeChanged)
   Q_PROPERTY(bool hasError READ hasError NOTIFY hasErrorChanged)
   Q_PROPERTY(QString greetingName READ greetingName NOTIFY greetingNameChanged)
@@ -31,24 +32,18 @@ public:
   static constexpr int PasscodeLength = 6;
   static constexpr std::chrono::milliseconds ErrorShown{1000};
 
-  explicit UserValidationViewModel(Repository& repository, QObject* parent = nullptr);
+  UserValidationViewModel(Repository& repository, SessionCubit& sessionCubit, LangCubit& langCubit, Sessions& sessions,
+                          QObject* parent = nullptr);
 
-  Repository& repository() const { return repository_; }
-
-  // The decoded credentials record as JSON text; "" until the splash or the transport
-  // hands one over.
-  const QString& storedCredentials() const { return storedCredentials_; }
-  void setStoredCredentials(const QString& decodedRecordText);
-
-  // The page starts: a new, empty passcode, the session held now, no error; a live session
-  // also aligns the language with the account's.
-  void start(SessionCubit& sessionCubit, LangCubit& langCubit);
+  // The page starts: the session held now; a live session also aligns the language with the
+  // account's.
+  void start();
 
   QString passcode() const { return passcode_; }
   bool hasError() const { return hasError_; }
   // "<username>.velorapay" while the live session has a username, "" otherwise.
   QString greetingName() const;
-  bool working() const { return working_; }
+  bool working() const { return working_.isOn(); }
 
   // Typing: digits only, at most six; the sixth runs the unlock check.
   Q_INVOKABLE void edit(const QString& text);
@@ -71,19 +66,18 @@ private:
   void wrongPasscode();
   void setPasscode(const QString& passcode);
   void setError(bool hasError);
-  void setWorking(bool working);
   QCoro::Task<void> resumeSession(QString typed);
   QCoro::Task<void> runLogout();
   void checkUserLanguage();
   QCoro::Task<void> updateLanguage(QString code);
 
   Repository& repository_;
-  QPointer<SessionCubit> sessionCubit_;
-  QPointer<LangCubit> langCubit_;
-  std::shared_ptr<const Session> heldSession_ = std::make_shared<const Session>();
-  QString storedCredentials_;
+  SessionCubit& sessionCubit_;
+  LangCubit& langCubit_;
+  Sessions& sessions_;
+  std::shared_ptr<const Session> heldSession_; // never null
   QString passcode_;
   bool hasError_ = false;
-  bool working_ = false;
+  WorkingFlag working_{[this] { emit workingChanged(); }};
   QTimer errorTimer_;
 };

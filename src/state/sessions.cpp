@@ -1,0 +1,142 @@
+#include "state/sessions.h"
+
+#include "data/api/session_marker.h"
+#include "presentation/routes/navigator.h"
+#include "state/session_cubit.h"
+#include "state/user_session.h"
+#include "utilities/credentials_record.h"
+#include "utilities/ui_services.h"
+#include "utilities/utils.h"
+
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcSessions, "velorapay.sessions")
+
+namespace {
+QPointer<Sessions>& slot() {
+  static QPointer<Sessions> sessions;
+  return sessions;
+}
+
+// A record that cannot be read, or whose "value" is missing (read as "0"), holds no passcode.
+bool holdsPasscode(const QString& decoded) {
+  const auto record = CredentialsRecord::fromJsonText(decoded);
+  return record && record->biometricsType == QLatin1String("passcode") && record->value != QLatin1String("0");
+}
+
+bool unlockOnTop(const Navigator& navigator) {
+  return navigator.currentPath().contains(QLatin1String("user-validation"));
+}
+} // namespace
+
+Sessions::Sessions(Navigator& navigator, SessionCubit& sessionCubit, QObject* parent)
+    : QObject(parent), navigator_(navigator), sessionCubit_(sessionCubit) {
+  renew();
+}
+
+Sessions::~Sessions() = default;
+
+Sessions* Sessions::instance() {
+  return slot().data();
+}
+
+void Sessions::setInstance(Sessions* sessions) {
+  // The process-wide sessions, and they alone, answer the transport's reports.
+  if (Sessions* previous = slot().data())
+    QObject::disconnect(&SessionEvents::instance(), &SessionEvents::expired, previous, &Sessions::onExpired);
+  slot() = sessions;
+  if (sessions)
+    connect(&SessionEvents::instance(), &SessionEvents::expired, sessions, &Sessions::onExpired);
+}
+
+void Sessions::renew() {
+  current_ = std::make_unique<UserSession>(++serial_);
+  UiServices::instance().closeAllOverlays();
+}
+
+void Sessions::resetTo(const Route& route) {
+  navigator_.resetTo(route);
+}
+
+void Sessions::signIn(Session session, std::optional<Route> to) {
+  renew();
+  sessionCubit_.onUpdateSession(std::move(session));
+  if (to)
+    resetTo(*to);
+}
+
+void Sessions::resume(Session session) {
+  const QList<Route>& stack = navigator_.stack();
+  const bool dashboardBeneath =
+      stack.size() >= 2 && unlockOnTop(navigator_) && stack[stack.size() - 2].name == Route::Name::DashboardRoute;
+  if (!dashboardBeneath) {
+    signIn(std::move(session), Route::dashboard());
+    return;
+  }
+  sessionCubit_.onUpdateSession(std::move(session));
+  navigator_.pop();
+}
+
+void Sessions::signOut(std::optional<Route> to) {
+  renew();
+  sessionCubit_.onUpdateSession(Session{});
+  if (to)
+    resetTo(*to);
+}
+
+void Sessions::onExpired(SessionEvents::Expiry expiry) {
+  // The start page makes its own decision from the same answer; moving now would show the
+  // unlock page over the splash for a moment before that decision replaces it.
+  if (navigator_.currentPath() == Route::splash().path())
+    return;
+  UiServices::instance().closeAllOverlays();
+  if (expiry == SessionEvents::Expiry::Restart) {
+    renew();
+    resetTo(Route::splash());
+    return;
+  }
+  expiredWhileRunning();
+}
+
+QCoro::Task<void> Sessions::expiredWhileRunning() {
+  QPointer<Sessions> self(this);
+  const std::optional<QString> stored = co_await Utils::getCredentials();
+  if (!self)
+    co_return;
+  // Everything below runs without suspending, so that the look at the page on show and the
+  // move that depends on it cannot interleave with another failing request's report.
+  const QString decoded = stored ? Utils::base64DecodeString(*stored) : QString();
+  if (!decoded.isEmpty() && holdsPasscode(decoded)) {
+    // The pages beneath stay: unlocking the same session returns to them.
+    if (!unlockOnTop(navigator_))
+      navigator_.push(Route::userValidation());
+    co_return;
+  }
+  renew();
+  // Without a readable record the unlock page can only offer to log out.
+  resetTo(decoded.isEmpty() ? Route::userValidation() : Route::auth());
+}
+
+QCoro::Task<void> Sessions::expiredAtStart() {
+  QPointer<Sessions> self(this);
+  const std::optional<QString> stored = co_await Utils::getCredentials();
+  if (!self)
+    co_return;
+  if (!stored || stored->isEmpty()) {
+    resetTo(Route::onboard());
+    co_return;
+  }
+  const QString decoded = Utils::base64DecodeString(*stored);
+  if (decoded.isEmpty()) {
+    resetTo(Route::auth());
+    co_return;
+  }
+  setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
+  if (!holdsPasscode(decoded)) {
+    resetTo(Route::auth());
+    co_return;
+  }
+  if (!unlockOnTop(navigator_))
+    resetTo(Route::userValidation());
+}

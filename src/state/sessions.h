@@ -1,0 +1,58 @@
+#pragma once
+
+#include "data/api/session_events.h"
+#include "presentation/routes/routes.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+class Navigator;
+class SessionCubit;
+class UserSession;
+struct Session;
+
+// The sessions of this run and every crossing between them. Signing in, signing out,
+// resuming and expiring are handled here and nowhere else: the user session is replaced, the
+// overlays of the old one close, and the route stack is reset, so that no page of the
+// previous account stays alive beneath the next one and no coroutine of it acts on.
+class Sessions : public QObject {
+  Q_OBJECT
+public:
+  Sessions(Navigator& navigator, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  ~Sessions() override;
+
+  // The sessions of this run, which answer the transport's reports of an expired session;
+  // set by the application (tests set their own).
+  static Sessions* instance();
+  static void setInstance(Sessions* sessions);
+
+  // Never null.
+  UserSession* current() const { return current_.get(); }
+
+  // An account signed in: a new session with its record published, and `to` alone on the
+  // route stack; without `to` the page on show stays (the registration wizard goes on).
+  void signIn(Session session, std::optional<Route> to);
+  // The expired session was resumed with the passcode: back to the dashboard beneath the
+  // unlock page, whose session goes on; without one, a new session on the dashboard.
+  void resume(Session session);
+  // Signed out on this machine: the session record emptied, a new session, and `to` alone on
+  // the route stack (without `to`, no move).
+  void signOut(std::optional<Route> to);
+
+  // The start page learnt that the backend no longer knows the session: the credentials
+  // stored on this machine choose the onboarding, the entry page or the unlock page.
+  QCoro::Task<void> expiredAtStart();
+
+private:
+  void onExpired(SessionEvents::Expiry expiry);
+  QCoro::Task<void> expiredWhileRunning();
+  void renew();
+  void resetTo(const Route& route);
+
+  Navigator& navigator_;
+  SessionCubit& sessionCubit_;
+  std::unique_ptr<UserSession> current_;
+  quint64 serial_ = 0;
+};
