@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Prints qmllint's report on every QML file of the client, checked against the built module
-# (build/<preset>/qml/Velorapay, from the folder given or $VELORAPAY_BUILD_DIR, default build/dev).
+# Checks every QML file of the client with qmllint against the built module
+# (build/<preset>/qml/Velorapay, from the folder given or $VELORAPAY_BUILD_DIR, default build/dev),
+# writes the whole report to <build>/qmllint.txt and prints its warnings counted by kind.
 # A report only: it always succeeds, so that a warning never stops the tests.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -11,8 +12,9 @@ if [[ ! -x $qmllint || ! -f $build/qml/Velorapay/qmldir ]]; then
   exit 0
 fi
 mapfile -t files < <(find src -name '*.qml' | sort)
-report=$("$qmllint" -I "$build/qml" "${files[@]}" 2>&1)
-warnings=$(grep -c '^Warning' <<<"$report")
-echo "$report"
-echo "qmllint: ${#files[@]} files, $warnings warnings"
+"$qmllint" -I "$build/qml" "${files[@]}" >"$build/qmllint.txt" 2>&1
+warnings=$(grep -c '^Warning' "$build/qmllint.txt")
+echo "qmllint: ${#files[@]} files, $warnings warnings (whole report: $build/qmllint.txt); by kind:"
+grep '^Warning' "$build/qmllint.txt" | sed -E 's/^Warning: [^ ]+ //; s/"[^"]*"/"…"/g' | sort | uniq -c | sort -rn
+
 exit 0
