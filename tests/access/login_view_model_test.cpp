@@ -171,6 +171,30 @@ TEST_F(LoginTest, AClosedPagesSignInChangesNothing) {
   EXPECT_TRUE(sessionCubit.session().passcode().isEmpty());
 }
 
+// Signed in again (another address typed) before the first answer came: only the newest
+// answer counts, even when the older one arrives last.
+TEST_F(LoginTest, OnlyTheNewestSignInIsActedOn) {
+  server.setHandler([](const RecordedRequest& request) {
+    if (request.body.contains("ann@example.com")) {
+      ScriptedReply late = ScriptedReply::json(200, WithPasscode);
+      late.delayMs = 300;
+      return late;
+    }
+    return ScriptedReply::json(200, R"({"status":0,"msg":"no such user"})");
+  });
+  const quint64 before = sessions.current()->serial();
+  viewModel->login();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5000));
+  viewModel->setEmail("bob@example.com");
+  run(&LoginViewModel::login);
+  QTest::qWait(600); // the first answer has arrived by now
+
+  EXPECT_EQ(recorder.toasts, (QList<RecordedToast>{{"Invalid Credentials!", ToastService::Error}}));
+  EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute});
+  EXPECT_EQ(sessions.current()->serial(), before);
+  EXPECT_FALSE(store.values.contains("credentials"));
+}
+
 TEST_F(LoginTest, ThePasswordEyeFlipsAndTheFieldsClear) {
   EXPECT_FALSE(viewModel->passwordVisible());
   viewModel->togglePasswordVisibility();

@@ -1,5 +1,7 @@
 #include "support/loopback_server.h"
 
+#include <QTimer>
+
 #include <QFile>
 #include <QHostAddress>
 #include <QProcess>
@@ -98,9 +100,12 @@ void LoopbackServer::respond(QTcpSocket* socket, const RecordedRequest& request)
     out += name + ": " + value + "\r\n";
   out += "Content-Length: " + QByteArray::number(reply.body.size()) +
          (keepAlive_ ? "\r\nConnection: keep-alive\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + reply.body;
-  socket->write(out);
-  if (!keepAlive_)
-    socket->disconnectFromHost();
+  const bool close = !keepAlive_;
+  QTimer::singleShot(reply.delayMs, socket, [socket, out, close] {
+    socket->write(out);
+    if (close)
+      socket->disconnectFromHost();
+  });
 }
 
 ThrowAwayCertificate::ThrowAwayCertificate() {

@@ -28,6 +28,7 @@ struct ScriptedReply {
   QList<QPair<QByteArray, QByteArray>> headers; // Content-Length and Connection are added
   QByteArray body;
   bool answer = true; // false: keep the connection open and never answer
+  int delayMs = 0;    // how long the answer waits after the request has arrived
 
   static ScriptedReply json(int status, const QByteArray& body);
 };

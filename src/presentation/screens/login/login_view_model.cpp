@@ -51,7 +51,7 @@ void LoginViewModel::logout() {
 }
 
 QCoro::Task<void> LoginViewModel::runLogin() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, &logins_);
   const auto working = working_.hold();
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().login(email_, password_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "state/coroutine_guard.h"
 #include "utilities/working_flag.h"
 
 #include <QCoro/QCoroTask>
@@ -63,5 +64,6 @@ private:
   QString email_;
   QString password_;
   bool passwordVisible_ = false;
+  RequestGenerations logins_; // a sign-in sent again makes the answer to the earlier one stale
   WorkingFlag working_{[this] { emit workingChanged(); }};
 };
