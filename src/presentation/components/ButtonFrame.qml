@@ -29,6 +29,8 @@ Button {
 
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // Qt 6.4's controls leave the screen reader's press action unanswered.
+    Accessible.onPressAction: root.clicked()
 
     background: Rectangle {
         radius: root.px(root.metrics.radius)

@@ -12,6 +12,7 @@ AbstractButton {
     implicitHeight: label.implicitHeight
     Accessible.role: Accessible.Link
     Accessible.name: text
+    Accessible.onPressAction: root.clicked()
 
     contentItem: DefaultText {
         id: label
