@@ -2,6 +2,7 @@
 
 #include "core/screen_scale.h"
 #include "core/themes/inter_typeface.h"
+#include "data/api/network_images.h"
 #include "data/repositories/repository.h"
 #include "lang/translation_scope.h"
 #include "my_app.h"
@@ -42,6 +43,7 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
   auto* app =
       new MyApp(services.get<Connectivity>(PlatformServices::Connectivity), std::make_unique<Repository>(), &view);
   view.engine()->addImportPath(QStringLiteral("qrc:/")); // where the module's qmldir is embedded
+  NetworkImages::install(*view.engine());
   view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});
   view.setSource(QUrl(QStringLiteral("qrc:/Velorapay/presentation/Main.qml")));
 }

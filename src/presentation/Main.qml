@@ -15,23 +15,16 @@ Rectangle {
 
     readonly property int fadeMilliseconds: 300
 
-    Component {
-        id: unbuiltPage
-        UnbuiltRoutePage {}
-    }
-
     function show(move, routeName) {
         // The splash comes without a transition; every other route fades in.
         const operation = routeName === "SplashRoute" ? StackView.Immediate : StackView.Transition;
-        const file = root.app.router.pageOf(routeName);
-        const page = file === "" ? unbuiltPage : Qt.resolvedUrl(file);
-        const properties = file === "" ? { routeName: routeName } : {};
+        const page = Qt.resolvedUrl(root.app.router.pageOf(routeName));
         if (move === AppRouter.Push)
-            pages.push(page, properties, operation);
+            pages.push(page, {}, operation);
         else if (move === AppRouter.Replace)
-            pages.replace(page, properties, operation);
+            pages.replace(page, {}, operation);
         else if (move === AppRouter.Reset)
-            pages.replace(null, page, properties, operation); // every page gives way
+            pages.replace(null, page, {}, operation); // every page gives way
         else
             pages.pop(operation);
     }

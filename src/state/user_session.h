@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <memory>
+
+class DashboardViewModel;
+class HomeViewModel;
+class Repository;
+class SessionCubit;
 
 // What one session of one account shares among its pages. The application replaces it at
 // every session boundary (sign-in, sign-out, a resume that does not return to a living
@@ -9,11 +15,19 @@
 class UserSession : public QObject {
   Q_OBJECT
 public:
-  explicit UserSession(quint64 serial, QObject* parent = nullptr) : QObject(parent), serial_(serial) {}
+  explicit UserSession(quint64 serial, QObject* parent = nullptr);
+  ~UserSession() override;
 
   // Counts the sessions of this run, from 1.
   quint64 serial() const { return serial_; }
 
+  // The view models that outlive their pages for the length of the session, each made on
+  // first use: the dashboard's page index, the home page's rows.
+  DashboardViewModel& dashboard();
+  HomeViewModel& home(Repository& repository, SessionCubit& sessionCubit);
+
 private:
   quint64 serial_;
+  std::unique_ptr<DashboardViewModel> dashboard_;
+  std::unique_ptr<HomeViewModel> home_;
 };

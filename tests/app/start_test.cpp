@@ -67,7 +67,7 @@ TEST_P(StartTest, MountsTheApplicationInTheStoredLanguageAndShowsTheWindow) {
   auto shownPage = [pages] { return pages->property("currentItem").value<QQuickItem*>()->objectName(); };
   EXPECT_EQ(shownPage(), "splashPage");
   Navigator::instance()->replace(Route::dashboard());
-  EXPECT_EQ(shownPage(), "unbuiltRoutePage");
+  EXPECT_EQ(shownPage(), "dashboardPage");
 
   // The stores were opened early.
   EXPECT_TRUE(QTest::qWaitFor([&] { return secureStore.reads.value("cookie") == 1; }));

@@ -297,3 +297,31 @@ TEST_F(AccessPages, AForgottenPasswordIsResetWithTheMailedCode) {
 }
 
 } // namespace
+
+namespace {
+// A new wallet's five currencies in the home table; a refresh reads them again and says when.
+TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
+  createAccount("home@example.com", true, "homer");
+  startAtEntryPage();
+  signInOnThePage("home@example.com");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("currencyRows"); }, 20000));
+  for (const char* coin : {"BTC", "ETH", "LTC", "USDT", "USDC"})
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("currencyRow:") + coin); }, 5000)) << coin;
+  EXPECT_TRUE(item("homeTotal")->property("text").toString().startsWith("$"));
+  // The coin pictures come from the backend over its self-signed TLS.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return item("coinIcon:BTC")->property("status").toInt() == 1; }, 10000))
+      << "status " << item("coinIcon:BTC")->property("status").toInt();
+  EXPECT_EQ(item("avatarLetter")->property("text").toString(), "h");
+  snapshot("dashboard-home");
+
+  click("homeRefresh");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return item("homeUpdated")->property("text").toString().startsWith(i18n("Updated")); }, 10000));
+  EXPECT_TRUE(onRoute("/dashboard-route"));
+
+  // The menu switches pages; the next session opens on the home page again.
+  click("menuEntry:Market");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("placeholderPage:Market"); }, 5000));
+  EXPECT_FALSE(item("homePage"));
+}
+} // namespace

@@ -86,7 +86,7 @@ TEST_F(AppShell, NoInternetPageCoversThePageAndTryAgainReturnsToTheSameOne) {
   server.answerAlways(ScriptedReply::json(502, "bad gateway"));
   open();
   app->router()->replace(Route::dashboard());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("unbuiltRoutePage"); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage"); }, 5000));
   QQuickItem* dashboard = shownPage();
 
   connectivity.report({Kind::Bluetooth});

@@ -4,6 +4,7 @@
 // the toasts and overlays, against a backend on loopback.
 
 #include "api/api_test_fixture.h"
+#include "data/api/network_images.h"
 #include "my_app.h"
 #include "support/scripted_connectivity.h"
 
@@ -18,6 +19,7 @@ protected:
     PlatformServices::instance().registerService(PlatformServices::Connectivity, &connectivity);
     app = std::make_unique<MyApp>(&connectivity, std::make_unique<Repository>());
     view.engine()->addImportPath(QStringLiteral("qrc:/"));
+    NetworkImages::install(*view.engine());
     view.setResizeMode(QQuickView::SizeRootObjectToView);
     view.resize(1400, 900);
     view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});

@@ -102,6 +102,51 @@ def wallet_created():
         "-strip", str(IMAGES / "wallet-succesfully-created.png"))
 
 
+def line_icon(name, colour_hex, *draws, size=75):
+    """A 75-unit line icon (three times the 25-unit height it shows at): round strokes of one
+    colour, each draw an ImageMagick primitive, or ("fill", primitive) for a filled shape."""
+    commands = ["-size", f"{size}x{size}", "xc:none", "-fill", "none", "-stroke", colour_hex,
+                "-strokewidth", "6"]
+    for draw in draws:
+        if isinstance(draw, tuple):
+            commands += ["-fill", colour_hex, "-stroke", "none", "-draw", draw[1],
+                         "-fill", "none", "-stroke", colour_hex]
+        else:
+            commands += ["-draw", f"stroke-linecap round stroke-linejoin round {draw}"]
+    convert(*commands, "-strip", str(IMAGES / name))
+
+
+def dashboard_icons():
+    # The side menu's entries, white on the violet column.
+    w = "white"
+    line_icon("home_dashboard_icon.png", w, "polyline 10,36 37,12 64,36", "polyline 18,30 18,64 56,64 56,30",
+              "polyline 31,64 31,46 43,46 43,64")
+    line_icon("transactions_dashboard_icon.png", w, "line 12,24 60,24", "polyline 48,12 60,24 48,36",
+              "line 63,51 15,51", "polyline 27,39 15,51 27,63")
+    line_icon("contacts_dashboard_icon.png", w, "circle 37,26 37,12", "bezier 12,66 14,42 60,42 62,66")
+    line_icon("market_dashboard_icon.png", w, "polyline 10,62 10,10", "polyline 10,64 66,64",
+              "polyline 18,50 32,34 44,44 62,20", "polyline 52,20 62,20 62,30")
+    line_icon("community_dashboard_icon.png", w, "circle 26,28 26,17", "circle 52,30 52,21",
+              "bezier 6,64 8,42 44,42 46,64", "bezier 46,50 50,40 68,42 70,60")
+    line_icon("news_dasboard_icon.png", w, "roundrectangle 10,12 64,64 6,6", "line 20,26 54,26",
+              "line 20,38 54,38", "line 20,50 40,50")
+    line_icon("help_dashboard_icon.png", w, "circle 37,37 37,8", "bezier 27,30 27,18 47,18 47,30",
+              "bezier 47,30 47,38 37,38 37,46", ("fill", "circle 37,56 37,52"))
+    line_icon("settings_dashboard_icon.png", w, "circle 37,37 37,27",
+              *[f"line {37 + 20 * math.cos(math.radians(a)):.1f},{37 + 20 * math.sin(math.radians(a)):.1f} "
+                f"{37 + 30 * math.cos(math.radians(a)):.1f},{37 + 30 * math.sin(math.radians(a)):.1f}"
+                for a in range(0, 360, 45)])
+    # The header bar's search field and menu button, in the grey of the fields' icons.
+    line_icon("search_icon.png", GREY_500, "circle 31,31 31,12", "line 45,45 64,64")
+    line_icon("menu_icon.png", GREY_700, "line 12,20 63,20", "line 12,37 63,37", "line 12,54 63,54")
+
+
+def dashboard_logo():
+    # The side menu's logo: the white logo at the column's width.
+    convert(str(IMAGES / "white_logo.png"), "-resize", "240x", "-strip",
+            str(IMAGES / "desktop_dashboard_logo.png"))
+
+
 def colour(hex_rgb):
     value = hex_rgb.lstrip("#")
     return [round(int(value[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
@@ -206,6 +251,8 @@ if __name__ == "__main__":
     eye("eye_icon.png", crossed=False)
     eye("eye_closed_icon.png", crossed=True)
     wallet_created()
+    dashboard_icons()
+    dashboard_logo()
     loading_animation()
     splash_animation()
     send_progress_animation()

@@ -4,12 +4,12 @@
 #include <optional>
 
 // Every top-level route, one entry each: its name and the page that shows it, relative to the
-// presentation folder ("" while its screen is not built: a stand-in page names the route).
+// presentation folder.
 // The enum, the router's table, the names and the window's pages all come from this list.
 #define VELORAPAY_ROUTES(X)                                                                                            \
   X(SplashRoute, "screens/splash/Splash.qml")                                                                          \
   X(OnboardRoute, "screens/onboard/Onboard.qml")                                                                       \
-  X(DashboardRoute, "")                                                                                                \
+  X(DashboardRoute, "screens/dashboard/Dashboard.qml")                                                                \
   X(AuthRoute, "screens/auth/Auth.qml")                                                                                \
   X(UserValidationRoute, "screens/user_validation/UserValidation.qml")                                                 \
   X(UserForgetPasscodeRoute, "screens/user_forget_passcode/UserForgetPasscode.qml")                                    \

@@ -52,6 +52,10 @@ QCoro::Task<MainAppResponse> CustomersApi::getAppStatus() {
   return command(parameters("status", {}), Cookie::Session, failure());
 }
 
+QCoro::Task<MainAppResponse> CustomersApi::getAppStatusOrThrow() {
+  return commandOrThrow<MainAppResponse>(parameters("status", {}), Cookie::Session);
+}
+
 QCoro::Task<MainAppResponse> CustomersApi::updateSetting(SourceMap setting) {
   return command(CommandBody::fields("staticUpdateUser", {ApiUtils::initiateField(setting)}), Cookie::Session,
                  failure(QStringLiteral("Error occured update setting")));

@@ -26,6 +26,9 @@ public:
   QCoro::Task<UsernameAvailabilityResponse> checkUsernameAvailability(QString username);
   QCoro::Task<ValidateAddressResponse> validateAddress(QString address);
   QCoro::Task<MainAppResponse> getAppStatus();
+  // The same command for a caller that answers a failed request itself: throws ApiException
+  // (with its kind) instead of giving the fallback.
+  QCoro::Task<MainAppResponse> getAppStatusOrThrow();
   // Both take a plain source map: "type", "name", "value".
   QCoro::Task<MainAppResponse> updateSetting(SourceMap setting);
   QCoro::Task<MainAppResponse> addContact(SourceMap contacts);

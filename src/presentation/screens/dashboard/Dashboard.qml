@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velorapay
+
+// The signed-in user's frame: the side menu (a drawer below the desktop width) and the page
+// of the current index, built again on every choice. Each page draws its own header bar
+// (MainHeaderBar) and reaches this frame through its `frame` property.
+Rectangle {
+    id: root
+
+    readonly property DashboardViewModel viewModel: state.viewModel
+    readonly property string avatarLetter: state.avatarLetter
+
+    objectName: "dashboardPage"
+    color: MyColors.white
+
+    function openDrawer() {
+        drawer.open();
+    }
+    function choose(title) {
+        root.viewModel.choose(title);
+        drawer.close();
+    }
+
+    DashboardPageState {
+        id: state
+    }
+    // The page on show is discarded and made again on every choice, even of itself.
+    function showPage() {
+        const pages = ["../home/Home.qml", "../transactions/Transactions.qml", "../contacts/Contacts.qml",
+                       "../market/Market.qml", "../community/Community.qml", "../news/News.qml"];
+        const index = root.viewModel ? root.viewModel.pageIndex : 0;
+        pageArea.source = "";
+        if (index < pages.length)
+            pageArea.setSource(Qt.resolvedUrl(pages[index]), { frame: root });
+        else
+            pageArea.setSource(Qt.resolvedUrl("../settings/Settings.qml"), { frame: root, walletType: "centralized" });
+    }
+
+    Connections {
+        target: root.viewModel
+        function onPageChosen() {
+            root.showPage();
+        }
+    }
+
+    Drawer {
+        id: drawer
+        edge: I18n.isRightToLeft ? Qt.RightEdge : Qt.LeftEdge
+        width: drawerMenu.implicitWidth
+        height: root.height
+        padding: 0
+
+        SideMenu {
+            id: drawerMenu
+            objectName: "drawerMenu"
+            anchors.fill: parent
+            viewModel: root.viewModel
+            onChosen: title => root.choose(title)
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        SideMenu {
+            objectName: "sideMenu"
+            visible: Responsive.isDesktop
+            Layout.fillHeight: true
+            Layout.preferredWidth: implicitWidth
+            viewModel: root.viewModel
+            onChosen: title => root.choose(title)
+        }
+        Loader {
+            id: pageArea
+            objectName: "dashboardPageArea"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Component.onCompleted: root.showPage()
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Velorapay
+
+// "My Balance": the session's dollar total, when it was read, and Send and Receive.
+Rectangle {
+    id: root
+
+    required property HomeViewModel viewModel
+
+    implicitHeight: layout.implicitHeight + 2 * Scaled.h(24)
+    radius: 16
+    color: MyColors.alternativeViolet50
+    border.color: MyColors.alternativeViolet400
+
+    ColumnLayout {
+        id: layout
+        anchors.fill: parent
+        anchors.margins: Scaled.h(24)
+        spacing: Scaled.h(8)
+
+        DefaultText {
+            content: I18n.t("My Balance")
+            style: AppStyles.paragraph02.withColor(MyColors.neutralGrey700)
+        }
+        DefaultText {
+            objectName: "homeTotal"
+            content: root.viewModel ? root.viewModel.total : ""
+            capitalise: false
+            style: AppStyles.heading03Bold.withColor(MyColors.neutralGrey900)
+        }
+        DefaultText {
+            objectName: "homeUpdated"
+            readonly property var updated: root.viewModel ? root.viewModel.lastUpdated : undefined
+            visible: content !== ""
+            content: !root.viewModel ? "" : root.viewModel.refreshFailed
+                ? I18n.t("Could not refresh; these figures may be out of date")
+                : (updated && !isNaN(updated.getTime()) ? I18n.t("Updated") + " " + Qt.formatTime(updated, "HH:mm") : "")
+            capitalise: false
+            style: AppStyles.paragraph03.withColor(root.viewModel && root.viewModel.refreshFailed
+                                                   ? MyColors.errorRed600 : MyColors.neutralGrey600)
+        }
+        RowLayout {
+            spacing: Scaled.w(12)
+            Layout.topMargin: Scaled.h(8)
+
+            PrimaryButton {
+                objectName: "homeSend"
+                size: ButtonSize.Medium
+                text: I18n.t("Send")
+                // The currency picker comes next; until then the actions are shown, not offered.
+                enabled: false
+            }
+            SecondaryButton {
+                objectName: "homeReceive"
+                size: ButtonSize.Medium
+                text: I18n.t("Receive")
+                enabled: false
+            }
+        }
+    }
+}

@@ -1,0 +1,169 @@
+import QtQuick
+import QtQuick.Layouts
+import Velorapay
+
+// One currency of the table: its icon (with the network's badge for a token), name and
+// code; price; balance and its dollar value; share of the total. Highlighted while selected
+// or under the pointer; the last row rounds the card's lower corners.
+Item {
+    id: row
+
+    required property var modelData
+    required property int index
+    required property HomeViewModel viewModel
+    readonly property bool last: ListView.view !== null && index === ListView.view.count - 1
+
+    readonly property bool highlighted: viewModel !== null && (viewModel.selectedCoin === modelData.coin
+                                                               || viewModel.hoveredCoin === modelData.coin)
+    readonly property color fill: highlighted ? MyColors.alternativeViolet50 : MyColors.white
+
+    objectName: "currencyRow:" + modelData.coin
+    implicitHeight: Scaled.h(80)
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Row
+    Accessible.name: [modelData.name, modelData.coin, modelData.price, modelData.balance, modelData.value,
+                      modelData.share].join(", ")
+    Accessible.onPressAction: row.viewModel.select(row.modelData.coin)
+    Keys.onReturnPressed: row.viewModel.select(row.modelData.coin)
+    Keys.onSpacePressed: row.viewModel.select(row.modelData.coin)
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 1
+        radius: row.last ? 15 : 0
+        color: row.fill
+        border.color: row.activeFocus ? MyColors.alternativeViolet600 : "transparent"
+    }
+    Rectangle {
+        visible: row.last
+        width: parent.width - 2
+        x: 1
+        height: parent.height / 2
+        color: row.fill
+    }
+    Rectangle {
+        visible: !row.last
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: MyColors.neutralGrey200
+    }
+
+    CurrencyColumns {
+        anchors.fill: parent
+
+        asset: Item {
+            // A stand-in while the picture loads or when it cannot be had: the coin's initial.
+            Rectangle {
+                anchors.fill: coinIcon
+                radius: width / 2
+                color: MyColors.neutralGrey100
+                visible: coinIcon.status !== Image.Ready
+                DefaultText {
+                    anchors.centerIn: parent
+                    content: row.modelData.coin.charAt(0)
+                    capitalise: false
+                    style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey500)
+                }
+            }
+            Image {
+                id: coinIcon
+                objectName: "coinIcon:" + row.modelData.coin
+                anchors.left: parent.left
+                source: row.modelData.icon
+                width: 45
+                height: 45
+                sourceSize: Qt.size(90, 90)
+                anchors.verticalCenter: parent.verticalCenter
+                asynchronous: true
+                cache: true
+                Image {
+                    visible: row.modelData.isToken
+                    source: row.modelData.badge
+                    width: 18
+                    height: 18
+                    sourceSize: Qt.size(36, 36)
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    asynchronous: true
+                }
+            }
+            Column {
+                anchors.left: coinIcon.right
+                anchors.leftMargin: 12
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 2
+                Row {
+                    spacing: 6
+                    DefaultText {
+                        content: row.modelData.name
+                        capitalise: false
+                        style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
+                        elide: Text.ElideRight
+                    }
+                    Rectangle {
+                        visible: row.modelData.isToken
+                        width: tag.implicitWidth + 12
+                        height: tag.implicitHeight + 4
+                        radius: 4
+                        color: MyColors.neutralGrey100
+                        DefaultText {
+                            id: tag
+                            anchors.centerIn: parent
+                            content: row.modelData.network
+                            capitalise: false
+                            style: AppStyles.footer.withColor(MyColors.neutralGrey600)
+                        }
+                    }
+                }
+                DefaultText {
+                    content: row.modelData.coin
+                    capitalise: false
+                    style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                }
+            }
+        }
+        price: DefaultText {
+            content: row.modelData.price
+            capitalise: false
+            style: AppStyles.paragraph02.withColor(MyColors.neutralGrey900)
+            verticalAlignment: Text.AlignVCenter
+        }
+        balance: Item {
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                spacing: 2
+                DefaultText {
+                    width: parent.width
+                    content: row.modelData.balance
+                    capitalise: false
+                    style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
+                    elide: Text.ElideRight
+                }
+                DefaultText {
+                    width: parent.width
+                    content: row.modelData.value
+                    capitalise: false
+                    style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                }
+            }
+        }
+        share: DefaultText {
+            content: row.modelData.share
+            capitalise: false
+            style: AppStyles.paragraph02.withColor(MyColors.neutralGrey900)
+            horizontalAlignment: Text.AlignRight
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+        onHoveredChanged: row.viewModel.hover(hovered ? row.modelData.coin : "")
+    }
+    TapHandler {
+        onTapped: row.viewModel.select(row.modelData.coin)
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "presentation/screens/home/home_view_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+// What the home page holds: the session's home view model (the session owns it, so the
+// selected and hovered rows outlive the page).
+class HomePageState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(HomeViewModel* viewModel READ viewModel CONSTANT)
+
+public:
+  explicit HomePageState(QObject* parent = nullptr);
+  HomeViewModel* viewModel() const { return viewModel_; }
+
+private:
+  QPointer<HomeViewModel> viewModel_;
+};

@@ -1,0 +1,137 @@
+#include "presentation/screens/home/home_view_model.h"
+
+#include "data/api/api_exception.h"
+#include "data/repositories/repository.h"
+#include "lang/localization.h"
+#include "presentation/routes/navigator.h"
+#include "state/session_cubit.h"
+#include "utilities/toast_service.h"
+#include "utilities/utils.h"
+
+#include <QVariantMap>
+
+HomeViewModel::HomeViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
+  connect(&sessionCubit_, &SessionCubit::stateChanged, this, &HomeViewModel::sessionChanged);
+}
+
+QString HomeViewModel::total() const {
+  return QLatin1Char('$') + Utils::formatNumber(sessionCubit_.session().accountValueInDollar);
+}
+
+QString HomeViewModel::shareText(const Number& amountInDollar, const Number& totalInDollar) {
+  if (totalInDollar == Number(0))
+    return QStringLiteral("0%");
+  return QString::number(amountInDollar.toDouble() / totalInDollar.toDouble() * 100, 'f', 2) + QLatin1Char('%');
+}
+
+QVariantList HomeViewModel::rows() const {
+  const Session& session = sessionCubit_.session();
+  QVariantList rows;
+  for (const CurrencyModel& c : session.currencyList) {
+    const bool isToken = c.type.toLower() == QLatin1String("token");
+    QString badge;
+    if (isToken && !session.currencyList.isEmpty()) {
+      badge = session.currencyList.first().icon; // when no currency is named after the network
+      for (const CurrencyModel& other : session.currencyList) {
+        if (other.name.toLower() == c.network.toLower()) {
+          badge = other.icon;
+          break;
+        }
+      }
+    }
+    rows.append(QVariantMap{
+        {QStringLiteral("coin"), c.coin.toUpper()},
+        {QStringLiteral("name"), c.name},
+        {QStringLiteral("icon"), c.icon},
+        {QStringLiteral("isToken"), isToken},
+        {QStringLiteral("network"), c.network},
+        {QStringLiteral("badge"), badge},
+        {QStringLiteral("price"), QLatin1Char('$') + Utils::formatNumberCoinPrice(c.marketPriceVsDollar)},
+        {QStringLiteral("balance"),
+         (Utils::getBalanceFraction(c.balance, c.coin) + QLatin1Char(' ') + c.coin).toUpper()},
+        {QStringLiteral("value"),
+         QLatin1Char('$') + Utils::formatNumberFiat(c.amountInDollar) + QStringLiteral(" USD")},
+        {QStringLiteral("share"), shareText(c.amountInDollar, session.accountValueInDollar)},
+    });
+  }
+  return rows;
+}
+
+void HomeViewModel::open() {
+  checkFirebaseToken();
+}
+
+void HomeViewModel::getAppStatus() {
+  refresh();
+}
+
+void HomeViewModel::hover(const QString& coin) {
+  if (hoveredCoin_ == coin)
+    return;
+  hoveredCoin_ = coin;
+  emit rowStateChanged();
+}
+
+void HomeViewModel::select(const QString& coin) {
+  selectedCoin_ = coin;
+  emit rowStateChanged();
+}
+
+QCoro::Task<void> HomeViewModel::checkFirebaseToken() {
+  CoroutineGuard guard(this);
+  const std::optional<QString> stored = co_await Utils::getFcmToken();
+  if (!guard || !stored || stored->isEmpty())
+    co_return;
+  const std::optional<SessionDetails>& details = sessionCubit_.session().details;
+  const std::optional<QString> kept =
+      details && details->fcmToken ? details->fcmToken->value : std::optional<QString>();
+  if (!kept || *kept != *stored)
+    co_await updateFcmToken(*stored);
+}
+
+QCoro::Task<void> HomeViewModel::updateFcmToken(QString token) {
+  CoroutineGuard guard(this);
+  // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
+  SourceMap setting;
+  setting.append({QStringLiteral("type"), QStringLiteral("firebase_token")});
+  setting.append({QStringLiteral("name"), QStringLiteral("fcm_token")});
+  setting.append({QStringLiteral("value"), token});
+  MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  // Any other answer changes nothing and shows nothing: the next opening tries again.
+  if (guard && reply.statusIs(1))
+    sessionCubit_.onUpdateSession(std::move(reply.session));
+}
+
+QCoro::Task<void> HomeViewModel::refresh() {
+  CoroutineGuard guard(this, &refreshes_);
+  const auto working = refreshing_.hold();
+  std::optional<MainAppResponse> reply;
+  bool unreached = false;
+  try {
+    reply = co_await repository_.customersApi().getAppStatusOrThrow();
+  } catch (const ApiException& error) {
+    using K = ApiException::Kind;
+    unreached = error.kind() == K::Refused || error.kind() == K::Unreachable || error.kind() == K::TimedOut;
+  }
+  if (!guard)
+    co_return;
+  if (reply && reply->statusIs(1)) {
+    lastUpdated_ = Utils::now();
+    refreshFailed_ = false;
+    sessionCubit_.onUpdateSession(std::move(reply->session));
+    emit refreshStateChanged();
+    co_return;
+  }
+  if (unreached) {
+    // The backend was not reached: the figures stay, marked as not refreshed.
+    refreshFailed_ = true;
+    emit refreshStateChanged();
+    co_return;
+  }
+  // The backend refused (or gave no readable answer): the start page decides afresh.
+  if (reply && reply->msg)
+    fToast().toast(i18n(*reply->msg), ToastService::Error);
+  if (Navigator* navigator = Navigator::instance())
+    navigator->replace(Route::splash());
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "state/coroutine_guard.h"
+#include "utilities/working_flag.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class Number;
+class Repository;
+class SessionCubit;
+
+// The home page: the dollar total and the table of the session's currencies, kept in step
+// with the session holder; the refresh of the session and the push-token check. One lives in
+// each user session, so the selected and hovered rows survive page switches.
+class HomeViewModel : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_UNCREATABLE("the user session owns it")
+  Q_PROPERTY(QString total READ total NOTIFY sessionChanged)
+  Q_PROPERTY(QVariantList rows READ rows NOTIFY sessionChanged)
+  Q_PROPERTY(QString selectedCoin READ selectedCoin NOTIFY rowStateChanged)
+  Q_PROPERTY(QString hoveredCoin READ hoveredCoin NOTIFY rowStateChanged)
+  Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshStateChanged)
+  Q_PROPERTY(bool refreshFailed READ refreshFailed NOTIFY refreshStateChanged)
+  Q_PROPERTY(QDateTime lastUpdated READ lastUpdated NOTIFY refreshStateChanged)
+
+public:
+  HomeViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
+
+  // "$" and the session's dollar total.
+  QString total() const;
+  // One map per currency of the session, in the backend's order: coin, name, icon, isToken,
+  // network, badge (the network's icon), price, balance, value, share.
+  QVariantList rows() const;
+  QString selectedCoin() const { return selectedCoin_; }
+  QString hoveredCoin() const { return hoveredCoin_; }
+  bool refreshing() const { return refreshing_.isOn(); }
+  bool refreshFailed() const { return refreshFailed_; }
+  // When the figures were last read from the backend (invalid until the first refresh here).
+  QDateTime lastUpdated() const { return lastUpdated_; }
+
+  // A currency's share of the total: "0%" when the total is 0, otherwise the percentage
+  // with exactly two decimals, such as "25.00%".
+  static QString shareText(const Number& amountInDollar, const Number& totalInDollar);
+
+  // The page opened: the push token is checked in the background.
+  Q_INVOKABLE void open();
+  // Reads the session again. A refused session goes back to the start page (with the
+  // backend's message, when it gives one); a request that did not reach the backend keeps
+  // the figures and says they could not be refreshed.
+  Q_INVOKABLE void getAppStatus();
+  Q_INVOKABLE void hover(const QString& coin);
+  Q_INVOKABLE void select(const QString& coin);
+
+  QCoro::Task<void> checkFirebaseToken();
+  QCoro::Task<void> updateFcmToken(QString token);
+  QCoro::Task<void> refresh();
+
+signals:
+  void sessionChanged();
+  void rowStateChanged();
+  void refreshStateChanged();
+
+private:
+  Repository& repository_;
+  SessionCubit& sessionCubit_;
+  QString selectedCoin_;
+  QString hoveredCoin_;
+  bool refreshFailed_ = false;
+  QDateTime lastUpdated_;
+  RequestGenerations refreshes_;
+  WorkingFlag refreshing_{[this] { emit refreshStateChanged(); }};
+};

@@ -1,0 +1,20 @@
+#include "state/user_session.h"
+
+#include "presentation/screens/dashboard/dashboard_view_model.h"
+#include "presentation/screens/home/home_view_model.h"
+
+UserSession::UserSession(quint64 serial, QObject* parent) : QObject(parent), serial_(serial) {}
+
+UserSession::~UserSession() = default;
+
+DashboardViewModel& UserSession::dashboard() {
+  if (!dashboard_)
+    dashboard_ = std::make_unique<DashboardViewModel>();
+  return *dashboard_;
+}
+
+HomeViewModel& UserSession::home(Repository& repository, SessionCubit& sessionCubit) {
+  if (!home_)
+    home_ = std::make_unique<HomeViewModel>(repository, sessionCubit);
+  return *home_;
+}
