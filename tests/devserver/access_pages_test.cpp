@@ -9,10 +9,12 @@
 #include "lang/translation_scope.h"
 #include "shell/app_window_fixture.h"
 #include "utilities/credentials_record.h"
+#include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QPointer>
 
 namespace {
 
@@ -319,9 +321,49 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
       [&] { return item("homeUpdated")->property("text").toString().startsWith(i18n("Updated")); }, 10000));
   EXPECT_TRUE(onRoute("/dashboard-route"));
 
-  // The menu switches pages; the next session opens on the home page again.
+  // Send opens the currency picker over the page; its search narrows the rows.
+  click("homeSend");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("selectCurrencyDialog"); }, 5000));
+  item("currencySearch")->forceActiveFocus();
+  typeKeys("eth");
+  // Ethereum, and Tether, whose name holds "eth" too.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("pickerRows")->property("count").toInt() == 2; }, 5000));
+  EXPECT_TRUE(item("pickerRow:ETH"));
+  EXPECT_TRUE(item("pickerRow:USDT"));
+
+  // A toast raised while a dialog is open is drawn above the dialog and its barrier.
+  fToast().toast(QStringLiteral("Above the dialog"), ToastService::Error);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return fToast().message() == "Above the dialog" && fToast().phase() == ToastService::Phase::Shown; },
+      15000));
+  QTest::qWait(100);
+  QQuickItem* toast = item("appToast");
+  const QPointF corner = toast->mapToScene(QPointF(4, toast->height() / 2));
+  const QColor drawn = view.grabWindow().pixelColor((corner * view.devicePixelRatio()).toPoint());
+  EXPECT_EQ(drawn.rgb(), ToastService::backgroundFor(ToastService::Error).rgb()) << drawn.name().toStdString();
+  snapshot("dashboard-picker");
+
+  click("pickerRow:ETH");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendDialog"); }, 5000));
+  EXPECT_FALSE(item("selectCurrencyDialog"));
+  EXPECT_TRUE(item("sendArguments")->property("text").toString().contains(R"("coin":"ETH")"));
+  click("sendClose");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !item("sendDialog"); }, 5000));
+
+  // The menu switches pages.
   click("menuEntry:Market");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("placeholderPage:Market"); }, 5000));
   EXPECT_FALSE(item("homePage"));
+
+  // Leaving the dashboard closes its dialogs.
+  click("menuEntry:Dashboard");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("homeReceive"); }, 5000));
+  click("homeReceive");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("selectCurrencyDialog"); }, 5000));
+  QPointer<QQuickItem> picker = item("selectCurrencyDialog");
+  app->router()->resetTo(Route::auth());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 5000));
+  QTest::qWait(50);
+  EXPECT_FALSE(picker);
 }
 } // namespace

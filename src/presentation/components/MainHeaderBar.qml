@@ -52,7 +52,9 @@ Item {
             visible: !root.hideSearch
             Layout.preferredWidth: Scaled.w(360)
             Layout.preferredHeight: Scaled.h(48)
-            leftPadding: Scaled.w(44)
+            // Room for the search sign, on the side the text starts from.
+            leftPadding: LayoutMirroring.enabled ? Scaled.w(16) : Scaled.w(44)
+            rightPadding: LayoutMirroring.enabled ? Scaled.w(44) : Scaled.w(16)
             placeholderText: I18n.t(root.hint)
             font.family: "Inter"
             Accessible.name: placeholderText

@@ -11,6 +11,8 @@ Rectangle {
 
     readonly property DashboardViewModel viewModel: state.viewModel
     readonly property string avatarLetter: state.avatarLetter
+    // The dialogs of the dashboard's pages; they close with the dashboard.
+    readonly property alias dialogs: dialogs
 
     objectName: "dashboardPage"
     color: MyColors.white
@@ -80,5 +82,11 @@ Rectangle {
             Layout.fillHeight: true
             Component.onCompleted: root.showPage()
         }
+    }
+
+    DialogHost {
+        id: dialogs
+        objectName: "dialogHost"
+        anchors.fill: parent
     }
 }

@@ -7,6 +7,13 @@ Rectangle {
     id: root
 
     required property HomeViewModel viewModel
+    // The page's dialogs (the dashboard's DialogHost), where the currency picker opens.
+    required property Item dialogs
+
+    function pick(transactionType) {
+        dialogs.open(Qt.createComponent(Qt.resolvedUrl("../select_currency/SelectCurrency.qml")),
+                     { transactionType: transactionType });
+    }
 
     implicitHeight: layout.implicitHeight + 2 * Scaled.h(24)
     radius: 16
@@ -48,14 +55,13 @@ Rectangle {
                 objectName: "homeSend"
                 size: ButtonSize.Medium
                 text: I18n.t("Send")
-                // The currency picker comes next; until then the actions are shown, not offered.
-                enabled: false
+                onClicked: root.pick(TransactionTypeEnum.send)
             }
             SecondaryButton {
                 objectName: "homeReceive"
                 size: ButtonSize.Medium
                 text: I18n.t("Receive")
-                enabled: false
+                onClicked: root.pick(TransactionTypeEnum.receive)
             }
         }
     }

@@ -53,40 +53,11 @@ Item {
         anchors.fill: parent
 
         asset: Item {
-            // A stand-in while the picture loads or when it cannot be had: the coin's initial.
-            Rectangle {
-                anchors.fill: coinIcon
-                radius: width / 2
-                color: MyColors.neutralGrey100
-                visible: coinIcon.status !== Image.Ready
-                DefaultText {
-                    anchors.centerIn: parent
-                    content: row.modelData.coin.charAt(0)
-                    capitalise: false
-                    style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey500)
-                }
-            }
-            Image {
+            CoinPicture {
                 id: coinIcon
-                objectName: "coinIcon:" + row.modelData.coin
                 anchors.left: parent.left
-                source: row.modelData.icon
-                width: 45
-                height: 45
-                sourceSize: Qt.size(90, 90)
                 anchors.verticalCenter: parent.verticalCenter
-                asynchronous: true
-                cache: true
-                Image {
-                    visible: row.modelData.isToken
-                    source: row.modelData.badge
-                    width: 18
-                    height: 18
-                    sourceSize: Qt.size(36, 36)
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    asynchronous: true
-                }
+                currency: row.modelData
             }
             Column {
                 anchors.left: coinIcon.right
@@ -102,19 +73,9 @@ Item {
                         style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
                         elide: Text.ElideRight
                     }
-                    Rectangle {
+                    NetworkTag {
                         visible: row.modelData.isToken
-                        width: tag.implicitWidth + 12
-                        height: tag.implicitHeight + 4
-                        radius: 4
-                        color: MyColors.neutralGrey100
-                        DefaultText {
-                            id: tag
-                            anchors.centerIn: parent
-                            content: row.modelData.network
-                            capitalise: false
-                            style: AppStyles.footer.withColor(MyColors.neutralGrey600)
-                        }
+                        network: row.modelData.network
                     }
                 }
                 DefaultText {

@@ -65,6 +65,7 @@ ColumnLayout {
             BalanceCard {
                 Layout.fillWidth: true
                 viewModel: root.viewModel
+                dialogs: root.frame.dialogs
             }
             CurrencyTable {
                 Layout.fillWidth: true

@@ -4,6 +4,7 @@
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "presentation/routes/navigator.h"
+#include "presentation/screens/select_currency/currency_rows.h"
 #include "state/session_cubit.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
@@ -29,31 +30,9 @@ QVariantList HomeViewModel::rows() const {
   const Session& session = sessionCubit_.session();
   QVariantList rows;
   for (const CurrencyModel& c : session.currencyList) {
-    const bool isToken = c.type.toLower() == QLatin1String("token");
-    QString badge;
-    if (isToken && !session.currencyList.isEmpty()) {
-      badge = session.currencyList.first().icon; // when no currency is named after the network
-      for (const CurrencyModel& other : session.currencyList) {
-        if (other.name.toLower() == c.network.toLower()) {
-          badge = other.icon;
-          break;
-        }
-      }
-    }
-    rows.append(QVariantMap{
-        {QStringLiteral("coin"), c.coin.toUpper()},
-        {QStringLiteral("name"), c.name},
-        {QStringLiteral("icon"), c.icon},
-        {QStringLiteral("isToken"), isToken},
-        {QStringLiteral("network"), c.network},
-        {QStringLiteral("badge"), badge},
-        {QStringLiteral("price"), QLatin1Char('$') + Utils::formatNumberCoinPrice(c.marketPriceVsDollar)},
-        {QStringLiteral("balance"),
-         (Utils::getBalanceFraction(c.balance, c.coin) + QLatin1Char(' ') + c.coin).toUpper()},
-        {QStringLiteral("value"),
-         QLatin1Char('$') + Utils::formatNumberFiat(c.amountInDollar) + QStringLiteral(" USD")},
-        {QStringLiteral("share"), shareText(c.amountInDollar, session.accountValueInDollar)},
-    });
+    QVariantMap row = currencyRow(c, session.currencyList);
+    row.insert(QStringLiteral("share"), shareText(c.amountInDollar, session.accountValueInDollar));
+    rows.append(row);
   }
   return rows;
 }

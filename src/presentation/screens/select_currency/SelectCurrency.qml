@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velorapay
+
+// The currency picker: the session's currencies with a search; a row closes the picker and
+// opens the send dialog for that currency. Opened through a DialogHost.
+Rectangle {
+    id: root
+
+    required property Item host
+    required property int transactionType
+
+    objectName: "selectCurrencyDialog"
+    anchors.centerIn: parent
+    width: Math.min(parent.width - 2 * Scaled.w(24), 560)
+    height: Math.min(parent.height - 2 * Scaled.h(24), 680)
+    radius: 16
+    color: MyColors.white
+    Accessible.role: Accessible.Dialog
+    Accessible.name: I18n.t("Select Currency")
+
+    function choose(row) {
+        const host = root.host;
+        const purpose = root.transactionType === TransactionTypeEnum.send ? TransactionTypeEnum.send
+                      : root.transactionType === TransactionTypeEnum.internalcontacts ? TransactionTypeEnum.internalcontacts
+                      : TransactionTypeEnum.receive;
+        host.close(root);
+        host.open(Qt.createComponent(Qt.resolvedUrl("../send/Send.qml")), {
+            coin: row.coin,
+            type: row.type,
+            network: row.network,
+            transactionType: purpose
+        });
+    }
+
+    CurrencySelectViewModel {
+        id: picker
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Scaled.h(24)
+        spacing: Scaled.h(16)
+
+        DefaultText {
+            content: I18n.t("Select Currency")
+            style: AppStyles.heading05Bold.withColor(MyColors.neutralGrey900)
+            Accessible.role: Accessible.Heading
+        }
+        TextField {
+            id: search
+            objectName: "currencySearch"
+            Layout.fillWidth: true
+            Layout.preferredHeight: Scaled.h(48)
+            // Room for the search sign, on the side the text starts from.
+            leftPadding: LayoutMirroring.enabled ? Scaled.w(16) : Scaled.w(44)
+            rightPadding: LayoutMirroring.enabled ? Scaled.w(44) : Scaled.w(16)
+            placeholderText: I18n.t("Search currency")
+            font.family: "Inter"
+            focus: true
+            Accessible.name: placeholderText
+            onTextEdited: picker.search(text)
+            background: Rectangle {
+                radius: height / 2
+                border.color: search.activeFocus ? MyColors.alternativeViolet600 : MyColors.neutralGrey300
+                Image {
+                    source: "qrc:/assets/images/search_icon.png"
+                    width: Scaled.w(20)
+                    height: width
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: LayoutMirroring.enabled ? parent.width - width - Scaled.w(16) : Scaled.w(16)
+                }
+            }
+        }
+        ListView {
+            id: rows
+            objectName: "pickerRows"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: picker.rows
+            ScrollBar.vertical: ScrollBar {}
+            Accessible.role: Accessible.List
+            Accessible.name: I18n.t("Select Currency")
+
+            delegate: Item {
+                id: row
+                required property var modelData
+                objectName: "pickerRow:" + modelData.coin
+                width: rows.width
+                height: Scaled.h(72)
+                activeFocusOnTab: true
+                Accessible.role: Accessible.ListItem
+                Accessible.name: [modelData.name, modelData.coin, modelData.balance].join(", ")
+                Accessible.onPressAction: root.choose(modelData)
+                Keys.onReturnPressed: root.choose(modelData)
+                Keys.onSpacePressed: root.choose(modelData)
+
+                Rectangle {
+                    anchors.fill: parent
+                    color: hover.hovered || row.activeFocus ? MyColors.alternativeViolet50 : "transparent"
+                }
+                CoinPicture {
+                    id: picture
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    currency: row.modelData
+                }
+                Column {
+                    anchors.left: picture.right
+                    anchors.leftMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    Row {
+                        spacing: 6
+                        DefaultText {
+                            content: row.modelData.name
+                            capitalise: false
+                            style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
+                        }
+                        NetworkTag {
+                            visible: row.modelData.isToken
+                            network: row.modelData.network
+                        }
+                    }
+                    DefaultText {
+                        content: row.modelData.coin
+                        capitalise: false
+                        style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                    }
+                }
+                Column {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    DefaultText {
+                        anchors.right: parent.right
+                        content: row.modelData.balance
+                        capitalise: false
+                        style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
+                    }
+                    DefaultText {
+                        anchors.right: parent.right
+                        content: row.modelData.value
+                        capitalise: false
+                        style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: MyColors.neutralGrey200
+                }
+                HoverHandler {
+                    id: hover
+                    cursorShape: Qt.PointingHandCursor
+                }
+                TapHandler {
+                    onTapped: root.choose(row.modelData)
+                }
+            }
+        }
+        SecondaryButton {
+            objectName: "pickerCancel"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Scaled.w(200)
+            size: ButtonSize.Medium
+            text: I18n.t("Cancel")
+            onClicked: root.host.close(root)
+        }
+    }
+}

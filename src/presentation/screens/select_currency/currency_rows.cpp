@@ -1,0 +1,29 @@
+#include "presentation/screens/select_currency/currency_rows.h"
+
+#include "utilities/utils.h"
+
+QString getNetworkImage(const QString& network, const QList<CurrencyModel>& currencies) {
+  if (currencies.isEmpty())
+    return {};
+  const QString wanted = network.toLower();
+  for (const CurrencyModel& c : currencies)
+    if (c.name.toLower() == wanted)
+      return c.icon;
+  return currencies.first().icon;
+}
+
+QVariantMap currencyRow(const CurrencyModel& c, const QList<CurrencyModel>& currencies) {
+  const bool isToken = c.type.toLower() == QLatin1String("token");
+  return {
+      {QStringLiteral("coin"), c.coin.toUpper()},
+      {QStringLiteral("name"), c.name},
+      {QStringLiteral("icon"), c.icon},
+      {QStringLiteral("type"), c.type},
+      {QStringLiteral("isToken"), isToken},
+      {QStringLiteral("network"), c.network},
+      {QStringLiteral("badge"), isToken ? getNetworkImage(c.network, currencies) : QString()},
+      {QStringLiteral("price"), QLatin1Char('$') + Utils::formatNumberCoinPrice(c.marketPriceVsDollar)},
+      {QStringLiteral("balance"), (Utils::getBalanceFraction(c.balance, c.coin) + QLatin1Char(' ') + c.coin).toUpper()},
+      {QStringLiteral("value"), QLatin1Char('$') + Utils::formatNumberFiat(c.amountInDollar) + QStringLiteral(" USD")},
+  };
+}
