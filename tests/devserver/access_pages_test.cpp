@@ -321,6 +321,21 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
       [&] { return item("homeUpdated")->property("text").toString().startsWith(i18n("Updated")); }, 10000));
   EXPECT_TRUE(onRoute("/dashboard-route"));
 
+  // Ctrl+H hides every amount and shows them again.
+  view.requestActivate();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+  const QString total = item("homeTotal")->property("text").toString();
+  QTest::keyClick(&view, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_EQ(item("homeTotal")->property("text").toString(), QStringLiteral("••••"));
+  click("hideBalances");
+  EXPECT_EQ(item("homeTotal")->property("text").toString(), total);
+
+  // The avatar opens the profile dialog.
+  click("headerAvatar");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("personalInformationDialog"); }, 5000));
+  click("personalInformationClose");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !item("personalInformationDialog"); }, 5000));
+
   // Send opens the currency picker over the page; its search narrows the rows.
   click("homeSend");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("selectCurrencyDialog"); }, 5000));
@@ -347,6 +362,7 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendDialog"); }, 5000));
   EXPECT_FALSE(item("selectCurrencyDialog"));
   EXPECT_TRUE(item("sendArguments")->property("text").toString().contains(R"("coin":"ETH")"));
+  EXPECT_TRUE(item("sendArguments")->property("text").toString().contains(R"("transactionType":"send")"));
   click("sendClose");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !item("sendDialog"); }, 5000));
 

@@ -80,6 +80,18 @@ Item {
             spacing: Scaled.w(12)
             Layout.alignment: Qt.AlignVCenter
         }
+        ToolButton {
+            objectName: "hideBalances"
+            icon.source: BalancePrivacy.hidden ? "qrc:/assets/images/eye_closed_icon.png" : "qrc:/assets/images/eye_icon.png"
+            icon.width: 28
+            icon.height: 28
+            icon.color: MyColors.neutralGrey600
+            Accessible.name: I18n.t(BalancePrivacy.hidden ? "Show balances" : "Hide balances")
+            Accessible.onPressAction: BalancePrivacy.toggle()
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name + " (Ctrl+H)"
+            onClicked: BalancePrivacy.toggle()
+        }
         Rectangle {
             objectName: "headerAvatar"
             Layout.preferredWidth: Scaled.w(48)
@@ -87,8 +99,23 @@ Item {
             radius: width / 2
             color: MyColors.alternativeViolet50
             border.color: MyColors.alternativeViolet400
-            Accessible.role: Accessible.StaticText
-            Accessible.name: I18n.t("Profile") + " " + letter.text
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: I18n.t("Profile")
+            Accessible.onPressAction: openProfile()
+            Keys.onReturnPressed: openProfile()
+            Keys.onSpacePressed: openProfile()
+
+            // The profile opens as a modal dialog over a dark barrier.
+            function openProfile() {
+                root.frame.dialogs.open(Qt.createComponent(Qt.resolvedUrl("../screens/personal_information/PersonalInformation.qml")), {});
+            }
+            TapHandler {
+                onTapped: parent.openProfile()
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
 
             DefaultText {
                 id: letter

@@ -15,11 +15,7 @@ constexpr int MinimumLength = 4;
 
 ClaimUsernameViewModel::ClaimUsernameViewModel(Repository& repository, SessionCubit& sessionCubit, Mode mode,
                                                AuthViewModel* wizard, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), mode_(mode), wizard_(wizard) {
-  debouncer_.setSingleShot(true);
-  debouncer_.setInterval(Debounce);
-  connect(&debouncer_, &QTimer::timeout, this, [this] { checkUserNameAvailability(); });
-}
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), mode_(mode), wizard_(wizard) {}
 
 QString ClaimUsernameViewModel::availabilityText() const {
   switch (availability_) {
@@ -42,13 +38,13 @@ void ClaimUsernameViewModel::edit(const QString& text) {
   if (name.isEmpty())
     setSuggestions({});
   if (name.size() > 3)
-    debouncer_.start();
+    debouncer_.run([this] { checkUserNameAvailability(); });
   else
-    debouncer_.stop();
+    debouncer_.cancel();
 }
 
 void ClaimUsernameViewModel::chooseSuggestion(const QString& suggestion) {
-  debouncer_.stop();
+  debouncer_.cancel();
   setUsername(suggestion);
   checkUserNameAvailability();
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "state/coroutine_guard.h"
+#include "utilities/debouncer.h"
 #include "utilities/working_flag.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class AuthViewModel;
@@ -80,6 +80,6 @@ private:
   int availability_ = Unknown;
   QStringList suggestions_;
   WorkingFlag working_{[this] { emit workingChanged(); }};
-  QTimer debouncer_;
+  Debouncer debouncer_{Debounce};
   RequestGenerations checks_;
 };

@@ -28,6 +28,10 @@ Rectangle {
     DashboardPageState {
         id: state
     }
+    Shortcut {
+        sequence: "Ctrl+H"
+        onActivated: BalancePrivacy.toggle()
+    }
     // The page on show is discarded and made again on every choice, even of itself.
     function showPage() {
         const pages = ["../home/Home.qml", "../transactions/Transactions.qml", "../contacts/Contacts.qml",

@@ -32,7 +32,7 @@ Rectangle {
         }
         DefaultText {
             objectName: "homeTotal"
-            content: root.viewModel ? root.viewModel.total : ""
+            content: !root.viewModel ? "" : (BalancePrivacy.hidden ? BalancePrivacy.mask : root.viewModel.total)
             capitalise: false
             style: AppStyles.heading03Bold.withColor(MyColors.neutralGrey900)
         }
@@ -55,13 +55,13 @@ Rectangle {
                 objectName: "homeSend"
                 size: ButtonSize.Medium
                 text: I18n.t("Send")
-                onClicked: root.pick(TransactionTypeEnum.send)
+                onClicked: root.pick("send")
             }
             SecondaryButton {
                 objectName: "homeReceive"
                 size: ButtonSize.Medium
                 text: I18n.t("Receive")
-                onClicked: root.pick(TransactionTypeEnum.receive)
+                onClicked: root.pick("receive")
             }
         }
     }

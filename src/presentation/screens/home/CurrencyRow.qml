@@ -21,8 +21,8 @@ Item {
     implicitHeight: Scaled.h(80)
     activeFocusOnTab: true
     Accessible.role: Accessible.Row
-    Accessible.name: [modelData.name, modelData.coin, modelData.price, modelData.balance, modelData.value,
-                      modelData.share].join(", ")
+    Accessible.name: [modelData.name, modelData.coin, modelData.price, BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.balance,
+                      BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.value, (BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.share)].join(", ")
     Accessible.onPressAction: row.viewModel.select(row.modelData.coin)
     Keys.onReturnPressed: row.viewModel.select(row.modelData.coin)
     Keys.onSpacePressed: row.viewModel.select(row.modelData.coin)
@@ -98,21 +98,21 @@ Item {
                 spacing: 2
                 DefaultText {
                     width: parent.width
-                    content: row.modelData.balance
+                    content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.balance
                     capitalise: false
                     style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
                     elide: Text.ElideRight
                 }
                 DefaultText {
                     width: parent.width
-                    content: row.modelData.value
+                    content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.value
                     capitalise: false
                     style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
                 }
             }
         }
         share: DefaultText {
-            content: row.modelData.share
+            content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.share
             capitalise: false
             style: AppStyles.paragraph02.withColor(MyColors.neutralGrey900)
             horizontalAlignment: Text.AlignRight

@@ -9,7 +9,9 @@ Rectangle {
     id: root
 
     required property Item host
-    required property int transactionType
+    // The purpose, by the names of TransactionTypeEnum: "send", "receive",
+    // "internalcontacts" or "externalcontacts" (QML enumerators cannot start in lower case).
+    required property string transactionType
 
     objectName: "selectCurrencyDialog"
     anchors.centerIn: parent
@@ -22,9 +24,8 @@ Rectangle {
 
     function choose(row) {
         const host = root.host;
-        const purpose = root.transactionType === TransactionTypeEnum.send ? TransactionTypeEnum.send
-                      : root.transactionType === TransactionTypeEnum.internalcontacts ? TransactionTypeEnum.internalcontacts
-                      : TransactionTypeEnum.receive;
+        const purpose = root.transactionType === "send" || root.transactionType === "internalcontacts"
+                      ? root.transactionType : "receive";
         host.close(root);
         host.open(Qt.createComponent(Qt.resolvedUrl("../send/Send.qml")), {
             coin: row.coin,
@@ -92,7 +93,7 @@ Rectangle {
                 height: Scaled.h(72)
                 activeFocusOnTab: true
                 Accessible.role: Accessible.ListItem
-                Accessible.name: [modelData.name, modelData.coin, modelData.balance].join(", ")
+                Accessible.name: [modelData.name, modelData.coin, BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.balance].join(", ")
                 Accessible.onPressAction: root.choose(modelData)
                 Keys.onReturnPressed: root.choose(modelData)
                 Keys.onSpacePressed: root.choose(modelData)
@@ -134,13 +135,13 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     DefaultText {
                         anchors.right: parent.right
-                        content: row.modelData.balance
+                        content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.balance
                         capitalise: false
                         style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
                     }
                     DefaultText {
                         anchors.right: parent.right
-                        content: row.modelData.value
+                        content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.value
                         capitalise: false
                         style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
                     }

@@ -11,7 +11,7 @@ Rectangle {
     required property string coin
     required property string type
     required property string network
-    required property int transactionType
+    required property string transactionType // a TransactionTypeEnum name, as the picker gives it
 
     objectName: "sendDialog"
     anchors.centerIn: parent
