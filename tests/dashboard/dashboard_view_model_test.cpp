@@ -1,21 +1,12 @@
 #include "api/api_test_fixture.h"
-#include "platform/url_opener.h"
 #include "presentation/screens/dashboard/dashboard_page_state.h"
 #include "presentation/screens/dashboard/dashboard_view_model.h"
 #include "state/user_session.h"
+#include "support/recording_url_opener.h"
 
 #include <QSignalSpy>
 
 namespace {
-
-class RecordingUrlOpener : public UrlOpener {
-public:
-  bool open(const QUrl& url) override {
-    opened.append(url);
-    return true;
-  }
-  QList<QUrl> opened;
-};
 
 class DashboardTest : public ApiFixture {
 protected:

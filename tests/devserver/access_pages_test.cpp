@@ -5,6 +5,7 @@
 // them in another language or window size (tools/screenshots.sh --access).
 
 #include "client_backend.h"
+#include "core/screen_scale.h"
 #include "lang/localization.h"
 #include "lang/translation_scope.h"
 #include "shell/app_window_fixture.h"
@@ -15,6 +16,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QPointer>
+#include <functional>
 
 namespace {
 
@@ -330,6 +332,13 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   click("hideBalances");
   EXPECT_EQ(item("homeTotal")->property("text").toString(), total);
 
+  // A row opens the currency's details; closing them clears the selection.
+  click("currencyRow:LTC");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsDialog"); }, 5000));
+  EXPECT_TRUE(item("currencyDetailsArguments")->property("text").toString().contains(R"("coin":"LTC")"));
+  click("currencyDetailsClose");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !item("currencyDetailsDialog"); }, 5000));
+
   // The avatar opens the profile dialog.
   click("headerAvatar");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("personalInformationDialog"); }, 5000));
@@ -370,6 +379,35 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   click("menuEntry:Market");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("placeholderPage:Market"); }, 5000));
   EXPECT_FALSE(item("homePage"));
+
+  // On a narrow window the menu is a drawer: the header's button opens it, and an entry
+  // switches the page and closes it.
+  view.resize(900, 700);
+  ScreenScale::instance().setSize({900, 700}); // the program's window tracks this itself
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("dashboardMenuButton")->isVisible(); }, 5000));
+  QTest::qWait(300); // the header lays itself out again for the new width
+  click("dashboardMenuButton");
+  QQuickItem* drawer = item("drawerMenu");
+  ASSERT_TRUE(drawer);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return drawer->isVisible() && drawer->opacity() == 1.0; }, 5000));
+  QTest::qWait(400); // the drawer slides in
+  snapshot("dashboard-drawer");
+  std::function<QQuickItem*(QQuickItem*)> newsEntry = [&](QQuickItem* from) -> QQuickItem* {
+    for (QQuickItem* child : from->childItems()) {
+      if (child->objectName() == "menuEntry:News")
+        return child;
+      if (QQuickItem* found = newsEntry(child))
+        return found;
+    }
+    return nullptr;
+  };
+  QQuickItem* news = newsEntry(drawer);
+  ASSERT_TRUE(news);
+  QTest::mouseClick(&view, Qt::LeftButton, {},
+                    news->mapToScene(QPointF(news->width() / 2, news->height() / 2)).toPoint());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("placeholderPage:News") && !drawer->isVisible(); }, 5000));
+  view.resize(1400, 900);
+  ScreenScale::instance().setSize({ScreenScale::designWidth, ScreenScale::designHeight});
 
   // Leaving the dashboard closes its dialogs.
   click("menuEntry:Dashboard");

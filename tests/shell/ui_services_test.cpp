@@ -2,7 +2,7 @@
 #include "platform/file_locations.h"
 #include "platform/platform_services.h"
 #include "platform/share.h"
-#include "platform/url_opener.h"
+#include "support/recording_url_opener.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
@@ -23,15 +23,6 @@ class RecordingShare : public Share {
 public:
   void shareFile(const QString& filePath, const QString& text) override { shared.append({filePath, text}); }
   QList<QPair<QString, QString>> shared;
-};
-
-class RecordingUrlOpener : public UrlOpener {
-public:
-  bool open(const QUrl& url) override {
-    opened.append(url);
-    return true;
-  }
-  QList<QUrl> opened;
 };
 
 class FixedFileLocations : public FileLocations {

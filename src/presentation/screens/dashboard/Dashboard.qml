@@ -53,6 +53,8 @@ Rectangle {
 
     Drawer {
         id: drawer
+        // From the start edge. A popup lives outside the window's mirrored content, so it
+        // mirrors itself for right-to-left languages.
         edge: I18n.isRightToLeft ? Qt.RightEdge : Qt.LeftEdge
         width: drawerMenu.implicitWidth
         height: root.height
@@ -61,6 +63,8 @@ Rectangle {
         SideMenu {
             id: drawerMenu
             objectName: "drawerMenu"
+            LayoutMirroring.enabled: I18n.isRightToLeft
+            LayoutMirroring.childrenInherit: true
             anchors.fill: parent
             viewModel: root.viewModel
             onChosen: title => root.choose(title)

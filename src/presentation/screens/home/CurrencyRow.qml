@@ -11,6 +11,7 @@ Item {
     required property var modelData
     required property int index
     required property HomeViewModel viewModel
+    required property Item dialogs
     readonly property bool last: ListView.view !== null && index === ListView.view.count - 1
 
     readonly property bool highlighted: viewModel !== null && (viewModel.selectedCoin === modelData.coin
@@ -23,9 +24,22 @@ Item {
     Accessible.role: Accessible.Row
     Accessible.name: [modelData.name, modelData.coin, modelData.price, BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.balance,
                       BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.value, (BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.share)].join(", ")
-    Accessible.onPressAction: row.viewModel.select(row.modelData.coin)
-    Keys.onReturnPressed: row.viewModel.select(row.modelData.coin)
-    Keys.onSpacePressed: row.viewModel.select(row.modelData.coin)
+    Accessible.onPressAction: row.choose()
+    Keys.onReturnPressed: row.choose()
+    Keys.onSpacePressed: row.choose()
+
+    // The row becomes the selected currency and opens its details; closing them clears the
+    // selection.
+    function choose() {
+        viewModel.select(modelData.coin);
+        const home = viewModel;
+        dialogs.open(Qt.createComponent(Qt.resolvedUrl("../currency_details/CurrencyDetails.qml")), {
+            currency: modelData,
+            coin: modelData.coin,
+            type: modelData.type,
+            network: modelData.network
+        }, () => home.select(""));
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -125,6 +139,6 @@ Item {
         onHoveredChanged: row.viewModel.hover(hovered ? row.modelData.coin : "")
     }
     TapHandler {
-        onTapped: row.viewModel.select(row.modelData.coin)
+        onTapped: row.choose()
     }
 }

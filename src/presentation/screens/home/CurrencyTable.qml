@@ -9,6 +9,7 @@ Rectangle {
     id: root
 
     required property HomeViewModel viewModel
+    required property Item dialogs
 
     radius: 16
     border.color: MyColors.neutralGrey200
@@ -66,6 +67,7 @@ Rectangle {
             delegate: CurrencyRow {
                 width: rows.width
                 viewModel: root.viewModel
+                dialogs: root.dialogs
             }
         }
     }

@@ -68,6 +68,7 @@ ColumnLayout {
                 dialogs: root.frame.dialogs
             }
             CurrencyTable {
+                dialogs: root.frame.dialogs
                 Layout.fillWidth: true
                 Layout.preferredHeight: Window.height * (Window.height >= 1260 ? 0.534 : (Responsive.isDesktop ? 0.596 : 0.58))
                 viewModel: root.viewModel
