@@ -90,12 +90,12 @@ void Sessions::onExpired(SessionEvents::Expiry expiry) {
   // unlock page over the splash for a moment before that decision replaces it.
   if (navigator_.currentPath() == Route::splash().path())
     return;
-  UiServices::instance().closeAllOverlays();
   if (expiry == SessionEvents::Expiry::Restart) {
-    renew();
+    renew(); // closes the overlays with the session
     resetTo(Route::splash());
     return;
   }
+  UiServices::instance().closeAllOverlays();
   expiredWhileRunning();
 }
 

@@ -84,10 +84,6 @@ ApiException::Kind failureKind(QNetworkReply::NetworkError error) {
   }
 }
 
-QString commandName(const nlohmann::ordered_json& body) {
-  return body.is_object() && !body.empty() ? QString::fromStdString(body.begin().key()) : QStringLiteral("?");
-}
-
 QByteArray cookieHeader(const QString& name, const std::optional<QString>& stored) {
   return (name + QLatin1Char('=') + stored.value_or(QStringLiteral("null"))).toUtf8();
 }
@@ -157,6 +153,10 @@ void reportExpired(SessionEvents::Expiry expiry) {
   emit SessionEvents::instance().expired(expiry);
 }
 } // namespace
+
+QString ApiClient::commandName(const nlohmann::ordered_json& body) {
+  return body.is_object() && !body.empty() ? QString::fromStdString(body.begin().key()) : QStringLiteral("?");
+}
 
 QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool sendCookie,
                                           std::optional<QString> customizedCookie) {

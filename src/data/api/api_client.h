@@ -78,6 +78,8 @@ protected:
                                      std::function<void(const ApiReply&)> onOtherAccepted = {});
 
   Repository& repository() const { return repository_; }
+  // The command's name, its body's first key, for the log ("?" for a body without one).
+  static QString commandName(const nlohmann::ordered_json& body);
 
 private:
   Repository& repository_;
@@ -86,7 +88,7 @@ private:
 template <class Record>
 QCoro::Task<Record> ApiClient::commandOrThrow(nlohmann::ordered_json body, Cookie cookie,
                                               std::function<void(const ApiReply&)> onOtherAccepted) {
-  const QString name = body.is_object() && !body.empty() ? QString::fromStdString(body.begin().key()) : QString();
+  const QString name = commandName(body);
   const std::optional<QString> cookieName =
       cookie == Cookie::CreateUser ? std::optional<QString>(QStringLiteral("createUserCookie")) : std::nullopt;
   ApiReply reply = co_await postData(std::move(body), cookie != Cookie::None, cookieName);
@@ -112,7 +114,7 @@ QCoro::Task<Record> ApiClient::commandOrThrow(nlohmann::ordered_json body, Cooki
 template <class Record>
 QCoro::Task<Record> ApiClient::command(nlohmann::ordered_json body, Cookie cookie, Record fallback,
                                        std::function<void(const ApiReply&)> onOtherAccepted) {
-  const QString name = body.is_object() && !body.empty() ? QString::fromStdString(body.begin().key()) : QString();
+  const QString name = commandName(body);
   try {
     co_return co_await commandOrThrow<Record>(std::move(body), cookie, std::move(onOtherAccepted));
   } catch (const ApiException&) {

@@ -46,31 +46,13 @@ Item {
         Item {
             Layout.fillWidth: true
         }
-        TextField {
+        SearchField {
             id: search
             objectName: "headerSearch"
             visible: !root.hideSearch
             Layout.preferredWidth: Scaled.w(360)
-            Layout.preferredHeight: Scaled.h(48)
-            // Room for the search sign, on the side the text starts from.
-            leftPadding: LayoutMirroring.enabled ? Scaled.w(16) : Scaled.w(44)
-            rightPadding: LayoutMirroring.enabled ? Scaled.w(44) : Scaled.w(16)
             placeholderText: I18n.t(root.hint)
-            font.family: "Inter"
-            Accessible.name: placeholderText
             onTextEdited: root.searchEdited(text)
-            background: Rectangle {
-                radius: height / 2
-                border.color: search.activeFocus ? MyColors.alternativeViolet600 : MyColors.neutralGrey300
-                border.width: 1
-                Image {
-                    source: "qrc:/assets/images/search_icon.png"
-                    width: Scaled.w(20)
-                    height: width
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: LayoutMirroring.enabled ? parent.width - width - Scaled.w(16) : Scaled.w(16)
-                }
-            }
         }
         Item {
             Layout.fillWidth: true

@@ -43,8 +43,7 @@ public:
   // {validationType: "passcode", walletType: "centralized"}; other pages get nothing.
   QVariantMap currentArguments() const;
   int depth() const { return static_cast<int>(stack_.size()); }
-  // The page of the route so named, relative to the presentation folder; "" while its screen
-  // is not built.
+  // The page of the route so named, relative to the presentation folder; "" for no route.
   Q_INVOKABLE static QString pageOf(const QString& routeName);
 
 signals:

@@ -9,7 +9,7 @@
 #define VELORAPAY_ROUTES(X)                                                                                            \
   X(SplashRoute, "screens/splash/Splash.qml")                                                                          \
   X(OnboardRoute, "screens/onboard/Onboard.qml")                                                                       \
-  X(DashboardRoute, "screens/dashboard/Dashboard.qml")                                                                \
+  X(DashboardRoute, "screens/dashboard/Dashboard.qml")                                                                 \
   X(AuthRoute, "screens/auth/Auth.qml")                                                                                \
   X(UserValidationRoute, "screens/user_validation/UserValidation.qml")                                                 \
   X(UserForgetPasscodeRoute, "screens/user_forget_passcode/UserForgetPasscode.qml")                                    \
@@ -63,6 +63,6 @@ struct Route {
 
   QString routeName() const; // "UserValidationRoute"
   QString path() const;      // "/user-validation-route"; the splash is "/"
-  QString page() const;      // "screens/user_validation/UserValidation.qml"; "" while unbuilt
+  QString page() const;      // "screens/user_validation/UserValidation.qml"
   bool operator==(const Route&) const = default;
 };

@@ -45,7 +45,6 @@ bool DashboardViewModel::choose(const QString& title) {
     return true;
   }
   pageIndex_ = index;
-  ++pageBuild_;
   emit pageChosen();
   return true;
 }

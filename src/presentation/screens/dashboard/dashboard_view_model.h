@@ -22,7 +22,6 @@ class DashboardViewModel : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("the user session owns it")
   Q_PROPERTY(int pageIndex READ pageIndex NOTIFY pageChosen)
-  Q_PROPERTY(int pageBuild READ pageBuild NOTIFY pageChosen)
   Q_PROPERTY(QVariantList entries READ entries CONSTANT)
 
 public:
@@ -32,14 +31,13 @@ public:
   explicit DashboardViewModel(QObject* parent = nullptr);
 
   int pageIndex() const { return pageIndex_; }
-  // Counts the choices: choosing the page on show builds it again.
-  int pageBuild() const { return pageBuild_; }
   // The menu entries for the view: {icon, title, index, spacer}.
   QVariantList entries() const;
 
   // Chooses the entry with this title (the first one that has it): "Help & Support" opens
   // the help centre in the browser and keeps the page; any other entry shows its page,
-  // even the one on show. Returns false for a title no entry has.
+  // even the one on show (pageChosen is emitted for every choice, so the page is built again).
+  // Returns false for a title no entry has.
   Q_INVOKABLE bool choose(const QString& title);
 
 signals:
@@ -47,5 +45,4 @@ signals:
 
 private:
   int pageIndex_ = Home;
-  int pageBuild_ = 0;
 };

@@ -73,30 +73,12 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 currency: row.modelData
             }
-            Column {
+            CurrencyTitle {
                 anchors.left: coinIcon.right
                 anchors.leftMargin: 12
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 2
-                Row {
-                    spacing: 6
-                    DefaultText {
-                        content: row.modelData.name
-                        capitalise: false
-                        style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
-                        elide: Text.ElideRight
-                    }
-                    NetworkTag {
-                        visible: row.modelData.isToken
-                        network: row.modelData.network
-                    }
-                }
-                DefaultText {
-                    content: row.modelData.coin
-                    capitalise: false
-                    style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
-                }
+                currency: row.modelData
             }
         }
         price: DefaultText {

@@ -49,30 +49,12 @@ Rectangle {
             style: AppStyles.heading05Bold.withColor(MyColors.neutralGrey900)
             Accessible.role: Accessible.Heading
         }
-        TextField {
-            id: search
+        SearchField {
             objectName: "currencySearch"
             Layout.fillWidth: true
-            Layout.preferredHeight: Scaled.h(48)
-            // Room for the search sign, on the side the text starts from.
-            leftPadding: LayoutMirroring.enabled ? Scaled.w(16) : Scaled.w(44)
-            rightPadding: LayoutMirroring.enabled ? Scaled.w(44) : Scaled.w(16)
             placeholderText: I18n.t("Search currency")
-            font.family: "Inter"
             focus: true
-            Accessible.name: placeholderText
             onTextEdited: picker.search(text)
-            background: Rectangle {
-                radius: height / 2
-                border.color: search.activeFocus ? MyColors.alternativeViolet600 : MyColors.neutralGrey300
-                Image {
-                    source: "qrc:/assets/images/search_icon.png"
-                    width: Scaled.w(20)
-                    height: width
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: LayoutMirroring.enabled ? parent.width - width - Scaled.w(16) : Scaled.w(16)
-                }
-            }
         }
         ListView {
             id: rows
@@ -108,27 +90,11 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     currency: row.modelData
                 }
-                Column {
+                CurrencyTitle {
                     anchors.left: picture.right
                     anchors.leftMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    Row {
-                        spacing: 6
-                        DefaultText {
-                            content: row.modelData.name
-                            capitalise: false
-                            style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
-                        }
-                        NetworkTag {
-                            visible: row.modelData.isToken
-                            network: row.modelData.network
-                        }
-                    }
-                    DefaultText {
-                        content: row.modelData.coin
-                        capitalise: false
-                        style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
-                    }
+                    currency: row.modelData
                 }
                 Column {
                     anchors.right: parent.right
