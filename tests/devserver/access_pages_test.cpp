@@ -368,8 +368,10 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   snapshot("dashboard-picker");
 
   click("pickerRow:ETH");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendDialog"); }, 5000));
-  EXPECT_FALSE(item("selectCurrencyDialog"));
+  // The picker gives way to the send dialog; the click that chose opens nothing beneath.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendDialog") && !item("selectCurrencyDialog"); }, 5000));
+  QTest::qWait(100);
+  EXPECT_FALSE(item("currencyDetailsDialog"));
   EXPECT_TRUE(item("sendArguments")->property("text").toString().contains(R"("coin":"ETH")"));
   EXPECT_TRUE(item("sendArguments")->property("text").toString().contains(R"("transactionType":"send")"));
   click("sendClose");

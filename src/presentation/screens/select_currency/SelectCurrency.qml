@@ -22,7 +22,12 @@ Rectangle {
     Accessible.role: Accessible.Dialog
     Accessible.name: I18n.t("Select Currency")
 
+    // The picker goes once the click that chose has been delivered: closing it during the
+    // click would hand the rest of the click to the page beneath (a home row would open).
     function choose(row) {
+        Qt.callLater(swapForSend, row);
+    }
+    function swapForSend(row) {
         const host = root.host;
         const purpose = root.transactionType === "send" || root.transactionType === "internalcontacts"
                       ? root.transactionType : "receive";
