@@ -20,8 +20,8 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # development backend
   libcpp-httplib-dev libssl-dev libsqlite3-dev libsodium-dev
-  # tests: real keychain on a private bus, a display for screenshots
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests: real keychain on a private bus, a display for screenshots, reading drawn QR codes back
+  libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth imagemagick
 )
 

@@ -24,6 +24,8 @@ VIOLET_600 = "#825BE6"
 GREY_400 = "#C0C0C9"
 GREY_500 = "#A5A5B2"
 GREY_700 = "#5F5F6F"
+VIOLET_50 = "#F3EFFD"
+YELLOW_500 = "#F59E0B"
 
 
 def convert(*args):
@@ -147,6 +149,32 @@ def dashboard_logo():
             str(IMAGES / "desktop_dashboard_logo.png"))
 
 
+def warning_sign():
+    # A rounded amber triangle with a white exclamation mark, at three times the 24-unit size
+    # the receive page's warning box shows it at.
+    convert(
+        "-size", "72x72", "xc:none",
+        "-fill", YELLOW_500, "-stroke", YELLOW_500, "-strokewidth", "8",
+        "-draw", "stroke-linejoin round polygon 36,8 66,62 6,62",
+        "-stroke", "white", "-strokewidth", "7", "-draw", "stroke-linecap round line 36,26 36,44",
+        "-fill", "white", "-stroke", "none", "-draw", "circle 36,54 36,50",
+        "-strip", str(IMAGES / "warning.png"))
+
+
+def username_placeholder():
+    # A pale violet disc with a person and an "@" badge: the username card's picture, at
+    # three times the 48-unit size it shows at.
+    convert(
+        "-size", "144x144", "xc:none",
+        "-stroke", "none", "-fill", VIOLET_50, "-draw", "circle 72,72 72,2",
+        "-fill", VIOLET_400, "-draw", "circle 66,54 66,30",
+        "-draw", "path 'M 26,116 C 30,84 102,84 106,116 Z'",
+        "-fill", VIOLET_600, "-draw", "circle 108,104 108,80",
+        "-fill", "white", "-font", INTER_BOLD, "-pointsize", "34", "-gravity", "northwest",
+        "-annotate", "+94+82", "@",
+        "-strip", str(IMAGES / "create-username-placeholder.png"))
+
+
 def colour(hex_rgb):
     value = hex_rgb.lstrip("#")
     return [round(int(value[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
@@ -253,6 +281,8 @@ if __name__ == "__main__":
     wallet_created()
     dashboard_icons()
     dashboard_logo()
+    warning_sign()
+    username_placeholder()
     loading_animation()
     splash_animation()
     send_progress_animation()

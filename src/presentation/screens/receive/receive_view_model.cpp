@@ -1,0 +1,148 @@
+#include "presentation/screens/receive/receive_view_model.h"
+
+#include "lang/localization.h"
+#include "lang/translation_scope.h"
+#include "my_app.h"
+#include "presentation/screens/select_currency/currency_rows.h"
+#include "state/session_cubit.h"
+#include "utilities/ui_services.h"
+
+#include <QBuffer>
+
+namespace {
+const QString UsernameSuffix = QStringLiteral(".velorapay");
+}
+
+ReceiveViewModel::ReceiveViewModel(QObject* parent) : QObject(parent) {
+  if (MyApp* app = MyApp::instance())
+    read(app->blocProviders().sessionCubit().session());
+  else
+    read(Session{});
+}
+
+ReceiveViewModel::ReceiveViewModel(const SessionCubit& sessionCubit, QObject* parent) : QObject(parent) {
+  read(sessionCubit.session());
+}
+
+void ReceiveViewModel::read(const Session& session) {
+  currencies_ = session.currencyList;
+  username_ = session.username();
+  showsSwitch_ = session.walletType.value_or(QString()).toLower() == QLatin1String("centralized");
+  // Every text is made in the language of the moment: a new language re-reads them all.
+  connect(&TranslationScope::instance(), &TranslationScope::localeChanged, this, &ReceiveViewModel::changed);
+}
+
+std::optional<CurrencyModel> ReceiveViewModel::findCurrency(const QString& coin, const QString& network,
+                                                            const QString& assetType,
+                                                            const QList<CurrencyModel>& currencies) {
+  const QString wanted = coin.toLower();
+  const bool token = assetType.toLower() == QLatin1String("token");
+  for (const CurrencyModel& c : currencies)
+    if (c.coin.toLower() == wanted && (!token || c.network == network))
+      return c;
+  return std::nullopt;
+}
+
+void ReceiveViewModel::setCoin(const QString& coin) {
+  if (coin == coin_)
+    return;
+  coin_ = coin;
+  select();
+}
+
+void ReceiveViewModel::setNetwork(const QString& network) {
+  if (network == network_)
+    return;
+  network_ = network;
+  select();
+}
+
+void ReceiveViewModel::setAssetType(const QString& assetType) {
+  if (assetType == assetType_)
+    return;
+  assetType_ = assetType;
+  select();
+}
+
+void ReceiveViewModel::select() {
+  selected_ = findCurrency(coin_, network_, assetType_, currencies_);
+  emit changed();
+}
+
+QVariantMap ReceiveViewModel::picture() const {
+  return selected_ ? currencyRow(*selected_, currencies_) : QVariantMap();
+}
+
+bool ReceiveViewModel::isToken() const {
+  return picture().value(QStringLiteral("isToken")).toBool();
+}
+
+QString ReceiveViewModel::missingText() const {
+  return i18n(QStringLiteral("This currency is no longer in your wallet."));
+}
+
+QString ReceiveViewModel::warningText() const {
+  if (!selected_)
+    return {};
+  // The phrases are translated; the coin and the network id stay as the wallet names them.
+  QString text = i18n(QStringLiteral("Only send")) + QLatin1Char(' ') + selected_->coin + QLatin1Char(' ');
+  if (isToken())
+    text += QLatin1Char('(') + selected_->networkId + QStringLiteral(") ");
+  return text + i18n(QStringLiteral("to this address or you will lose your funds")) + QLatin1Char('.');
+}
+
+QStringList ReceiveViewModel::tags() const {
+  if (!isToken())
+    return {};
+  return {selected_->network, selected_->standard};
+}
+
+QString ReceiveViewModel::name() const {
+  return selected_ ? selected_->name : QString();
+}
+
+QString ReceiveViewModel::address() const {
+  return selected_ ? selected_->address : QString();
+}
+
+QString ReceiveViewModel::noAddressText() const {
+  return i18n(QStringLiteral("The address for this currency is not available yet."));
+}
+
+QString ReceiveViewModel::shareText() const {
+  if (!selected_)
+    return {};
+  // Sent to someone else, in the words the service uses everywhere: not translated.
+  return QStringLiteral("My velorapay address to receive ") + selected_->coin.toUpper() + QStringLiteral(":\n ") +
+         selected_->address;
+}
+
+QString ReceiveViewModel::usernameTitle() const {
+  return hasUsername() ? username_ + UsernameSuffix : i18n(QStringLiteral("You have no username yet"));
+}
+
+QString ReceiveViewModel::usernameCaption() const {
+  return i18n(hasUsername() ? QStringLiteral("You can receive crypto with your username from other velorapay users")
+                            : QStringLiteral("Your velorapay username enables seamless peer-to-peer payments."));
+}
+
+void ReceiveViewModel::copyAddress() const {
+  if (hasAddress())
+    UiServices::instance().copyTextMarginToast(address());
+}
+
+void ReceiveViewModel::copyUsername() const {
+  if (hasUsername())
+    UiServices::instance().copyTextMarginToast(username_ + UsernameSuffix);
+}
+
+bool ReceiveViewModel::share(const QImage& cardPicture) const {
+  if (!hasAddress() || cardPicture.isNull())
+    return false;
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!cardPicture.save(&buffer, "PNG"))
+    return false;
+  return UiServices::instance().share(shareText(), png);
+}

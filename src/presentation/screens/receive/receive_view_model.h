@@ -1,0 +1,105 @@
+#pragma once
+
+#include "data/models/currency_model.h"
+#include "data/models/session.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class SessionCubit;
+
+// What the receive page shows for the currency it was opened with: the deposit address with
+// its warning, tags and picture, the user's username, and whether the External | Internal
+// switch shows. The session is read once, when the page opens; every text is in the current
+// language. Made by the page and owned by it.
+class ReceiveViewModel : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  // What the page was opened with: the coin key, a token's network name, "coin" or "token".
+  Q_PROPERTY(QString coin READ coin WRITE setCoin NOTIFY changed)
+  Q_PROPERTY(QString network READ network WRITE setNetwork NOTIFY changed)
+  Q_PROPERTY(QString assetType READ assetType WRITE setAssetType NOTIFY changed)
+
+  Q_PROPERTY(bool showsSwitch READ showsSwitch CONSTANT)
+
+  // The External page. Without a matching currency only `missingText` is shown.
+  Q_PROPERTY(bool found READ found NOTIFY changed)
+  Q_PROPERTY(QString missingText READ missingText NOTIFY changed)
+  Q_PROPERTY(QString warningText READ warningText NOTIFY changed)
+  Q_PROPERTY(QStringList tags READ tags NOTIFY changed) // a token's network and standard
+  Q_PROPERTY(QString name READ name NOTIFY changed)
+  Q_PROPERTY(QVariantMap picture READ picture NOTIFY changed) // a currency row (currencyRow)
+  Q_PROPERTY(QString address READ address NOTIFY changed)
+  Q_PROPERTY(bool hasAddress READ hasAddress NOTIFY changed)
+  // Under the card instead of the address while the currency has none.
+  Q_PROPERTY(QString noAddressText READ noAddressText NOTIFY changed)
+  Q_PROPERTY(QString shareText READ shareText NOTIFY changed)
+
+  // The Internal page.
+  Q_PROPERTY(bool hasUsername READ hasUsername CONSTANT)
+  Q_PROPERTY(QString usernameTitle READ usernameTitle NOTIFY changed)
+  Q_PROPERTY(QString usernameCaption READ usernameCaption NOTIFY changed)
+
+public:
+  // Reads the session of the running application; without one (a page drawn on its own)
+  // the session is empty.
+  explicit ReceiveViewModel(QObject* parent = nullptr);
+  ReceiveViewModel(const SessionCubit& sessionCubit, QObject* parent = nullptr);
+
+  // The first currency whose coin equals `coin` in any case and, when `assetType` is "token"
+  // in any case, whose network equals `network` as well.
+  static std::optional<CurrencyModel> findCurrency(const QString& coin, const QString& network,
+                                                   const QString& assetType, const QList<CurrencyModel>& currencies);
+
+  QString coin() const { return coin_; }
+  void setCoin(const QString& coin);
+  QString network() const { return network_; }
+  void setNetwork(const QString& network);
+  QString assetType() const { return assetType_; }
+  void setAssetType(const QString& assetType);
+
+  bool showsSwitch() const { return showsSwitch_; }
+
+  bool found() const { return selected_.has_value(); }
+  QString missingText() const;
+  QString warningText() const;
+  QStringList tags() const;
+  QString name() const;
+  QVariantMap picture() const;
+  QString address() const;
+  bool hasAddress() const { return !address().isEmpty(); }
+  QString noAddressText() const;
+  QString shareText() const;
+
+  bool hasUsername() const { return !username_.isEmpty(); }
+  QString usernameTitle() const;
+  QString usernameCaption() const;
+
+  // Put the text on the clipboard with the "Copied" toast; nothing to copy does nothing.
+  Q_INVOKABLE void copyAddress() const;
+  Q_INVOKABLE void copyUsername() const;
+  // Shares the picture of the address card with `shareText`. Without a picture or an address
+  // nothing is shared; returns whether the share sheet was asked.
+  Q_INVOKABLE bool share(const QImage& cardPicture) const;
+
+signals:
+  void changed();
+
+private:
+  void read(const Session& session);
+  void select();
+  bool isToken() const;
+
+  QList<CurrencyModel> currencies_;
+  QString username_;
+  bool showsSwitch_ = false;
+  QString coin_;
+  QString network_;
+  QString assetType_;
+  std::optional<CurrencyModel> selected_;
+};
