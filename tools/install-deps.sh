@@ -23,6 +23,8 @@ packages=(
   # tests: real keychain on a private bus, a display for screenshots, reading drawn QR codes back
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth imagemagick
+  # the accessibility walk: the bus, its Python client and keyboard input under Xvfb
+  at-spi2-core python3-pyatspi xdotool
 )
 
 missing=()

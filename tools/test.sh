@@ -7,4 +7,6 @@ cd "$(dirname "$0")/.."
 bash tools/build.sh ci
 export VELORAPAY_BUILD_DIR=build/ci
 bash tools/qmllint.sh build/ci
-exec dbus-run-session -- bash tools/test-session.sh "$@"
+dbus-run-session -- bash tools/test-session.sh "$@"
+# With no ctest arguments, also walk the client over the accessibility bus as a screen reader would.
+(($#)) || bash tools/a11y-walk.sh

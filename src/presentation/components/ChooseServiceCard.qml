@@ -21,6 +21,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: TextRules.shown(title, true)
     Accessible.description: description
+    Accessible.onPressAction: root.clicked()
 
     background: Rectangle {
         color: MyColors.white

@@ -90,7 +90,8 @@ Item {
 
             Accessible.role: Accessible.EditableText
             Accessible.name: root.label !== "" ? root.label : root.hint
-            Accessible.description: root.shownError
+            // Qt gives a hidden password field no name; the description still tells the reader which it is.
+            Accessible.description: root.shownError !== "" || !root.obscureText ? root.shownError : Accessible.name
 
             onTextEdited: root.edited(text)
             onAccepted: root.submitted(text)

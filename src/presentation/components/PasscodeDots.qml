@@ -23,17 +23,24 @@ Item {
     implicitWidth: dots.implicitWidth
     implicitHeight: dots.implicitHeight + 8
 
-    Accessible.role: Accessible.EditableText
-    Accessible.name: I18n.t("Passcode")
-    Accessible.passwordEdit: true
-
     TextInput {
         id: input
         objectName: "passcodeInput"
-        width: 0
-        height: 0
-        opacity: 0
+        // Takes the keys; the dots show what it holds. It draws nothing but stays visible (a
+        // screen reader skips a field at opacity 0), and stays small so clicks reach the dots.
+        // Qt gives a password field no name; the description says which it is.
+        width: 1
+        height: 1
+        color: "transparent"
+        selectionColor: "transparent"
+        selectedTextColor: "transparent"
+        echoMode: TextInput.Password
         cursorVisible: false
+        cursorDelegate: Item {
+        }
+        Accessible.role: Accessible.EditableText
+        Accessible.passwordEdit: true
+        Accessible.description: I18n.t("Passcode")
         text: root.text
         maximumLength: root.length
         inputMethodHints: Qt.ImhDigitsOnly

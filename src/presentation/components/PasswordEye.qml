@@ -15,6 +15,7 @@ AbstractButton {
     focusPolicy: Qt.NoFocus
     Accessible.role: Accessible.Button
     Accessible.name: shown ? I18n.t("Hide password") : I18n.t("Show password")
+    Accessible.onPressAction: root.clicked()
 
     contentItem: Item {
         Image {

@@ -48,10 +48,13 @@ Item {
     TextInput {
         id: input
 
-        // Takes the keys; the boxes show what it holds.
+        // Takes the keys; the boxes show what it holds. It draws nothing but stays visible (a
+        // screen reader skips a field at opacity 0), and stays small so clicks reach the boxes.
         width: 1
         height: 1
-        opacity: 0
+        color: "transparent"
+        selectionColor: "transparent"
+        selectedTextColor: "transparent"
         focus: true
         maximumLength: root.length
         inputMethodHints: Qt.ImhDigitsOnly

@@ -37,6 +37,8 @@ TextField {
 
     Accessible.role: Accessible.EditableText
     Accessible.name: hint
+    // Qt gives a hidden password field no name; the description still tells the reader which it is.
+    Accessible.description: obscureText ? hint : ""
 
     background: Rectangle {
         radius: root.cornerRadius

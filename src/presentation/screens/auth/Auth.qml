@@ -106,6 +106,7 @@ AccessPageFrame {
                 objectName: index === 0 ? "signInTab" : "signUpTab"
                 text: modelData
                 Accessible.name: modelData
+                Accessible.onPressAction: tabs.setCurrentIndex(index)
                 contentItem: DefaultText {
                     content: tab.text
                     style: AppStyles.subheadingSemiBold.withColor(tab.checked ? MyColors.alternativeViolet600 : MyColors.neutralGrey700)

@@ -94,6 +94,7 @@ ColumnLayout {
                 implicitHeight: label.implicitHeight
                 Accessible.role: Accessible.Button
                 Accessible.name: modelData
+                Accessible.onPressAction: clicked()
                 onClicked: root.viewModel.chooseSuggestion(modelData)
                 contentItem: DefaultText {
                     id: label

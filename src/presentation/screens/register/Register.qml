@@ -53,6 +53,9 @@ Item {
                 objectName: "termsAccepted"
                 checked: root.viewModel.termsAccepted
                 onToggled: root.viewModel.termsAccepted = checked
+                // A screen reader toggles through the action, which the control does not carry out itself.
+                Accessible.onToggleAction: root.viewModel.termsAccepted = !checked
+                Accessible.onPressAction: root.viewModel.termsAccepted = !checked
                 padding: 0
                 Accessible.name: [I18n.t("I have read and accepted"), I18n.t("Privacy Policy"), I18n.t("and"), I18n.t("Terms of Service")].join(" ")
                 indicator: Rectangle {
@@ -149,6 +152,7 @@ Item {
                         padding: 0
                         focusPolicy: Qt.NoFocus
                         Accessible.name: suggestion.modelData
+                        Accessible.onPressAction: clicked()
                         onClicked: {
                             root.viewModel.updateEmailControllerValue(suggestion.modelData);
                             emailField.field.cursorPosition = emailField.field.length;

@@ -1,0 +1,181 @@
+"""Walks the client over the accessibility bus, as a screen reader user would: every control is
+found by its role and accessible name and pressed through its action; text goes in by keyboard
+after the field took focus. Fails (exit 1) at the first control it cannot find or press."""
+import json
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+STEP_TIMEOUT = 20
+PASSCODE = "246810"
+
+
+def walk(node, depth=0):
+    if node is None or depth > 80:
+        return
+    yield node
+    for i in range(node.childCount):
+        try:
+            yield from walk(node.getChildAtIndex(i), depth + 1)
+        except Exception:  # a node that vanished while we looked
+            pass
+
+
+def showing(node):
+    try:
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+class Client:
+    def __init__(self):
+        deadline = time.time() + 60
+        self.app = None
+        while self.app is None and time.time() < deadline:
+            for a in pyatspi.Registry.getDesktop(0):
+                if a is not None and a.name and "velorapay" in a.name.lower():
+                    self.app = a
+            time.sleep(0.5)
+        if self.app is None:
+            fail("no velorapay application on the accessibility bus")
+
+    def find(self, name, role=None, timeout=STEP_TIMEOUT, optional=False):
+        deadline = time.time() + timeout
+        while True:
+            for n in walk(self.app):
+                try:
+                    # Qt names no hidden password field; its description says which it is.
+                    label = n.description if n.getRoleName() == "password text" else n.name
+                    if (label == name or (name.endswith("…") and label and label.startswith(name[:-1]))) and (role is None or n.getRoleName() == role) and showing(n):
+                        return n
+                except Exception:
+                    pass
+            if time.time() > deadline:
+                if optional:
+                    return None
+                names = sorted({(n.getRoleName(), n.name) for n in walk(self.app) if n.name and showing(n)})
+                fail("not found: %r (%s)\nshowing: %s" % (name, role, names))
+            time.sleep(0.3)
+
+    def gone(self, name, role=None):
+        deadline = time.time() + STEP_TIMEOUT
+        while self.find(name, role, timeout=0, optional=True):
+            if time.time() > deadline:
+                fail("still shown: %r (%s)" % (name, role))
+            time.sleep(0.3)
+
+    def press(self, name, role="push button", **kw):
+        node = self.find(name, role, **kw)
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        index = next((i for i, n in enumerate(names) if n in ("press", "Press", "click", "toggle", "Toggle")), 0)
+        action.doAction(index)
+        print("pressed %-12s %r" % (role, name))
+        time.sleep(0.4)
+
+    def type_into(self, name, text, role="text"):
+        node = self.find(name, role)
+        node.queryComponent().grabFocus()
+        time.sleep(0.2)
+        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
+        print("typed into   %r" % name)
+        time.sleep(0.3)
+
+    def keys(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
+        time.sleep(0.3)
+
+    def dump(self, roles=None):
+        for n in walk(self.app):
+            try:
+                if roles and n.getRoleName() not in roles:
+                    continue
+                if n.name or n.getRoleName() in ("push button", "text", "password text", "check box"):
+                    print("%-16s %r %r %s" % (n.getRoleName(), n.name, n.description, "" if showing(n) else "(hidden)"))
+            except Exception:
+                pass
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def mailed_code(email):
+    path = os.path.join(os.environ["VELORAPAY_A11Y_DATA"], "mailbox.jsonl")
+    deadline = time.time() + STEP_TIMEOUT
+    while time.time() < deadline:
+        if os.path.exists(path):
+            for line in reversed(open(path).read().splitlines()):
+                mail = json.loads(line)
+                if mail["to"] == email:
+                    return mail["code"]
+        time.sleep(0.3)
+    fail("no code mailed to " + email)
+
+
+def main():
+    client = Client()
+    if "--dump" in sys.argv:
+        client.find("Sign in", "push button", timeout=90)
+        client.dump()
+        return
+    client.find("Sign in", "push button", timeout=90)
+    sign_up(client)
+    dashboard(client)
+    print("walk finished")
+
+
+def sign_up(client):
+    email = "walker@example.com"
+    client.press("Sign Up", "page tab")
+    client.type_into("Email address", email)
+    client.press("I have read and accepted Privacy Policy and Terms of Service", "check box")
+    client.press("Continue")
+    client.type_into("Code", mailed_code(email))
+    client.type_into("Password", "Walker#2026", "password text")
+    client.type_into("Confirm Password", "Walker#2026", "password text")
+    client.press("Continue")
+    client.type_into("Passcode", PASSCODE, "password text")
+    client.find("Repeat Passcode", "label")
+    client.type_into("Passcode", PASSCODE, "password text")
+    client.type_into("Username", "walker")
+    time.sleep(1)  # the name is checked after a pause in typing
+    client.press("Create Username")
+    client.press("Done")
+
+
+def dashboard(client):
+    client.find("Dashboard", "heading")
+    client.press("Hide balances")
+    client.press("Show balances")
+    client.press("Refresh")
+    client.press("Profile")
+    client.find("Personal Information", "dialog")
+    client.press("Cancel")
+    client.press("Bitcoin, BTC…", "table row")
+    client.find("Bitcoin", "dialog")
+    client.press("Cancel")
+    client.press("Send")
+    client.type_into("Search currency", "lite")
+    client.gone("Bitcoin, BTC…", "list item")
+    client.press("Litecoin, LTC…", "list item")
+    client.find("Send", "dialog")
+    client.press("Cancel")
+    client.press("Receive")
+    client.find("Select Currency", "dialog")
+    client.press("Cancel")
+    client.gone("Select Currency", "dialog")
+    for page in ("Transactions", "Contacts", "Market", "Community", "News", "Settings", "Dashboard"):
+        if client.find("Menu", "push button", timeout=0, optional=True):
+            client.press("Menu")
+        client.press(page, "menu item")
+        client.find(page, "heading")
+
+
+if __name__ == "__main__":
+    main()
