@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <memory>
 
 class DashboardViewModel;
@@ -25,9 +26,16 @@ public:
   // first use: the dashboard's page index, the home page's rows.
   DashboardViewModel& dashboard();
   HomeViewModel& home(Repository& repository, SessionCubit& sessionCubit);
+  // Whether the send form takes amounts in dollars: the unit switch keeps its place between
+  // openings of the send dialog.
+  bool& sendsInDollars() { return sendsInDollars_; }
+  // The addresses sent to in this session, to tell a lookalike address from a known one.
+  QStringList& recipients() { return recipients_; }
 
 private:
   quint64 serial_;
   std::unique_ptr<DashboardViewModel> dashboard_;
   std::unique_ptr<HomeViewModel> home_;
+  bool sendsInDollars_ = false;
+  QStringList recipients_;
 };

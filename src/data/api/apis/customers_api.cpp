@@ -130,8 +130,10 @@ QCoro::Task<SendQuoteModel> CustomersApi::getSendQuote(QString address, QString 
                  std::move(fallback));
 }
 
-QCoro::Task<SendResponseModel> CustomersApi::send(QString address, QString amount, QString chain,
-                                                  std::optional<QString> token, QString assetType) {
+namespace {
+
+Json sendBody(const QString& address, const QString& amount, const QString& chain, const std::optional<QString>& token,
+              const QString& assetType) {
   Json body;
   if (assetType.toLower() == QLatin1String("token")) {
     body = parameters(
@@ -146,5 +148,18 @@ QCoro::Task<SendResponseModel> CustomersApi::send(QString address, QString amoun
     body = Json::object();
     body["sendCoins"] = std::move(arguments);
   }
-  return command(std::move(body), Cookie::Session, SendResponseModel{0, QStringLiteral("send error"), QString(), {}});
+  return body;
+}
+
+} // namespace
+
+QCoro::Task<SendResponseModel> CustomersApi::send(QString address, QString amount, QString chain,
+                                                  std::optional<QString> token, QString assetType) {
+  return command(sendBody(address, amount, chain, token, assetType), Cookie::Session,
+                 SendResponseModel{0, QStringLiteral("send error"), QString(), {}});
+}
+
+QCoro::Task<SendResponseModel> CustomersApi::sendOrThrow(QString address, QString amount, QString chain,
+                                                         std::optional<QString> token, QString assetType) {
+  return commandOrThrow<SendResponseModel>(sendBody(address, amount, chain, token, assetType), Cookie::Session);
 }

@@ -50,4 +50,8 @@ public:
   // A token send (asset type "token" in any case) names the token; a coin send does not.
   QCoro::Task<SendResponseModel> send(QString address, QString amount, QString chain, std::optional<QString> token,
                                       QString assetType);
+  // The same send for a caller that must tell a refusal from an unknown outcome: throws
+  // ApiException with its kind (a time-out may have reached the backend) instead of the fallback.
+  QCoro::Task<SendResponseModel> sendOrThrow(QString address, QString amount, QString chain,
+                                             std::optional<QString> token, QString assetType);
 };

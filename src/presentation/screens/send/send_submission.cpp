@@ -1,0 +1,216 @@
+// The summary, the countdown of its quote, the confirmation and the send of SendViewModel.
+#include "presentation/screens/send/send_view_model.h"
+
+#include "data/api/api_exception.h"
+#include "data/repositories/repository.h"
+#include "lang/localization.h"
+#include "my_app.h"
+#include "presentation/screens/home/home_view_model.h"
+#include "state/session_cubit.h"
+#include "state/user_session.h"
+#include "utilities/overlay_scope.h"
+#include "utilities/toast_service.h"
+#include "utilities/utils.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+
+namespace {
+
+QString truncated(double value) {
+  return Number(Utils::truncateNumbersResult(value)).toText();
+}
+
+UserSession* currentUserSession() {
+  MyApp* app = MyApp::instance();
+  return app ? app->sessions().current() : nullptr;
+}
+
+} // namespace
+
+QVariantMap SendViewModel::summary() const {
+  if (!currency_ || !snapshot_)
+    return {};
+  const CurrencyModel& c = *currency_;
+  const FeeAndAmountAfterSendModel& f = snapshot_->figures;
+  const bool token = c.type.toLower() == QLatin1String("token");
+  const bool internal = snapshot_->inputs.internal;
+  const QString coin = c.coin.toUpper();
+  const QString feeUnit = (token ? c.networkId : c.coin).toUpper();
+  return {
+      {QStringLiteral("title"), i18n(QStringLiteral("Send")) + QLatin1Char(' ') + coin},
+      {QStringLiteral("coin"), coin},
+      {QStringLiteral("total"), truncated(f.totalAmount)},
+      {QStringLiteral("totalInDollar"),
+       QStringLiteral("≈ $") + Utils::formatNumberFiat(f.totalAmountInDollar) + QStringLiteral(" USD")},
+      {QStringLiteral("to"), snapshot_->inputs.recipient + (internal ? QStringLiteral(".velorapay") : QString())},
+      {QStringLiteral("address"), internal ? QString() : groupedAddress(snapshot_->address)},
+      {QStringLiteral("lookalike"), internal ? QString() : lookalikeOf(snapshot_->address, knownAddresses())},
+      {QStringLiteral("network"), internal ? QString() : (token ? c.network : c.name)},
+      {QStringLiteral("networkFee"), truncated(f.networkFee) + QStringLiteral("  ") + feeUnit + QStringLiteral(" (") +
+                                         Utils::formatNumberFiat(f.networkFeeInDollar) + QStringLiteral(" USD)")},
+      {QStringLiteral("type"), i18n(internal ? QStringLiteral("Internal") : QStringLiteral("External"))},
+      {QStringLiteral("receive"), truncated(f.sendAmount) + QLatin1Char(' ') + coin},
+      {QStringLiteral("receiveInDollar"),
+       QStringLiteral("≈") + Utils::formatNumberFiat(f.sendAmountInDollar) + QStringLiteral(" USD")},
+  };
+}
+
+int SendViewModel::secondsLeft() const {
+  if (!quoteExpiry_)
+    return -1;
+  const qint64 left = *quoteExpiry_ - Utils::now().toMSecsSinceEpoch();
+  return left <= 0 ? 0 : static_cast<int>((left + 999) / 1000);
+}
+
+bool SendViewModel::canConfirm() const {
+  return snapshotIsCurrent() && snapshot_->figures.status == 1 && !sending_ && !outcomeUnknown_;
+}
+
+void SendViewModel::summaryOpened() {
+  countdown_.start();
+  tick();
+}
+
+void SendViewModel::summaryClosed() {
+  countdown_.stop();
+}
+
+void SendViewModel::tick() {
+  emit countdownChanged();
+  if (!quoteExpiry_ || secondsLeft() > 0 || quoting_ || sending_)
+    return;
+  // One refresh per expiry: a refresh that fails leaves the expiry as it was, and no other follows.
+  if (refreshedExpiry_ == quoteExpiry_ || refreshCount_ >= RefreshLimit)
+    return;
+  refreshedExpiry_ = quoteExpiry_;
+  ++refreshCount_;
+  requestQuote();
+}
+
+bool SendViewModel::needsPasscode() const {
+  const Session& session = sessionCubit_->session();
+  return session.details && session.details->twofaAuth && session.details->twofaAuth->value == QStringLiteral("1");
+}
+
+bool SendViewModel::checkPasscode(const QString& digits) {
+  const QString passcode = sessionCubit_->session().passcode();
+  passcodeAccepted_ = !passcode.isEmpty() && digits == passcode;
+  return passcodeAccepted_;
+}
+
+void SendViewModel::requestNewQuote() {
+  if (sending_)
+    return;
+  requestQuote();
+}
+
+void SendViewModel::confirm() {
+  if (!canConfirm() || (needsPasscode() && !passcodeAccepted_))
+    return;
+  send();
+}
+
+QString SendViewModel::groupedAddress(const QString& address) {
+  const qsizetype n = address.size();
+  QString html;
+  for (qsizetype i = 0; i < n; ++i) {
+    if (i > 0 && i % 4 == 0)
+      html += QLatin1Char(' ');
+    const QString ch = QString(address[i]).toHtmlEscaped();
+    html += i < 6 || i >= n - 6 ? QStringLiteral("<b>") + ch + QStringLiteral("</b>") : ch;
+  }
+  return html.replace(QStringLiteral("</b><b>"), QString());
+}
+
+QString SendViewModel::lookalikeOf(const QString& address, const QStringList& known) {
+  constexpr int Ends = 4;
+  if (address.size() <= 2 * Ends)
+    return {};
+  for (const QString& other : known) {
+    if (other.compare(address, Qt::CaseInsensitive) == 0 || other.size() <= 2 * Ends)
+      continue;
+    if (other.left(Ends).compare(address.left(Ends), Qt::CaseInsensitive) == 0 &&
+        other.right(Ends).compare(address.right(Ends), Qt::CaseInsensitive) == 0)
+      return other;
+  }
+  return {};
+}
+
+QStringList SendViewModel::knownAddresses() const {
+  QStringList known;
+  if (UserSession* session = currentUserSession())
+    known = session->recipients();
+  const Session& current = sessionCubit_->session();
+  if (current.details && current.details->contacts && current.details->contacts->value) {
+    const QJsonArray contacts = QJsonDocument::fromJson(current.details->contacts->value->toUtf8()).array();
+    for (const QJsonValue& contact : contacts)
+      if (const QString address = contact.toObject().value(QStringLiteral("address")).toString(); !address.isEmpty())
+        known.append(address);
+  }
+  return known;
+}
+
+QCoro::Task<void> SendViewModel::send() {
+  if (!repository_ || !currency_ || !canConfirm())
+    co_return;
+  CoroutineGuard guard(this);
+  const QuoteSnapshot snapshot = *snapshot_;
+  const CurrencyModel currency = *currency_;
+  // From here the quote neither refreshes nor counts down, and a second Confirm does nothing.
+  sending_ = true;
+  passcodeAccepted_ = false;
+  quoteExpiry_.reset();
+  quotes_.dropAll();
+  quoting_ = false;
+  emit sendStateChanged();
+  emit countdownChanged();
+  OverlayScope progress(UiServices::OverlayKind::Transaction,
+                        {{QStringLiteral("isInternal"), snapshot.inputs.internal}});
+  std::optional<SendResponseModel> reply;
+  bool uncertain = false;
+  try {
+    reply = co_await repository_->customersApi().sendOrThrow(snapshot.address, snapshot.amountInCoin,
+                                                             currency.net.toLower(), currency.coin, currency.type);
+  } catch (const ApiException& error) {
+    // A refusal or a closed port means nothing was sent; anything else may have reached the backend.
+    using K = ApiException::Kind;
+    uncertain = error.kind() != K::Rejected && error.kind() != K::Refused;
+  }
+  if (!guard)
+    co_return;
+  progress.close();
+  sending_ = false;
+  if (reply && reply->status != 0) {
+    result_ = {{QStringLiteral("hash"), reply->hash.value_or(QString())},
+               {QStringLiteral("explorer"), reply->explorer}};
+    if (UserSession* session = currentUserSession())
+      session->recipients().append(snapshot.address);
+    emit sendStateChanged();
+    emit sent();
+    refreshSession();
+    co_return;
+  }
+  if (uncertain) {
+    // The backend may have carried it out: no second send without a new quote.
+    outcomeUnknown_ = true;
+    snapshot_.reset();
+    emit figuresChanged();
+    emit sendStateChanged();
+    fToast().toast(i18n(QStringLiteral("We could not confirm whether this payment went through. Check your "
+                                       "transactions before sending again.")),
+                   ToastService::Warning);
+    refreshSession();
+    co_return;
+  }
+  emit sendStateChanged();
+  fToast().toast(i18n(reply ? reply->msg : QStringLiteral("send error")), ToastService::Error);
+}
+
+void SendViewModel::refreshSession() {
+  // The session's own refresh, which outlives this dialog: Done may close it at once.
+  if (UserSession* session = currentUserSession())
+    session->home(*repository_, *sessionCubit_).refresh();
+}
