@@ -70,7 +70,8 @@ void ReceiveViewModel::select() {
 }
 
 QVariantMap ReceiveViewModel::picture() const {
-  return selected_ ? currencyRow(*selected_, currencies_) : QVariantMap();
+  // Without a currency, an empty row: the page's picture stays blank.
+  return currencyRow(selected_.value_or(CurrencyModel{}), currencies_);
 }
 
 bool ReceiveViewModel::isToken() const {

@@ -1,0 +1,107 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Velorapay
+
+// How to get coins into one of the wallet's currencies: its deposit address (External), or
+// for a centralized wallet also the user's username (Internal), chosen by the switch or a
+// swipe. Made with what the send dialog was opened with; Cancel asks it to close.
+Item {
+    id: root
+
+    required property string coin
+    required property string network
+    required property string assetType // "coin" or "token"
+
+    signal closeRequested
+
+    objectName: "receivePage"
+    implicitWidth: 512
+    implicitHeight: layout.implicitHeight
+    LayoutMirroring.enabled: I18n.isRightToLeft
+    LayoutMirroring.childrenInherit: true
+
+    ReceiveViewModel {
+        id: receive
+        coin: root.coin
+        network: root.network
+        assetType: root.assetType
+    }
+
+    ColumnLayout {
+        id: layout
+        anchors.fill: parent
+        spacing: 16
+
+        TabBar {
+            id: tabs
+            objectName: "receiveSwitch"
+            visible: receive.showsSwitch
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(root.width, 320)
+            currentIndex: pages.currentIndex
+            padding: 4
+            background: Rectangle {
+                radius: height / 2
+                color: MyColors.neutralGrey100
+            }
+
+            Repeater {
+                model: [I18n.t("External"), I18n.t("Internal")]
+                TabButton {
+                    id: tab
+                    required property string modelData
+                    required property int index
+                    objectName: index === 0 ? "receiveExternalTab" : "receiveInternalTab"
+                    text: modelData
+                    implicitHeight: 36
+                    Accessible.name: modelData
+                    Accessible.onPressAction: tabs.setCurrentIndex(index)
+                    contentItem: DefaultText {
+                        content: tab.text
+                        style: AppStyles.paragraph02SemiBold.withColor(tab.checked ? MyColors.white : MyColors.neutralGrey700)
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        radius: height / 2
+                        color: tab.checked ? MyColors.alternativeViolet600 : "transparent"
+                        border.color: tab.visualFocus ? MyColors.alternativeViolet600 : "transparent"
+                    }
+                }
+            }
+        }
+
+        SwipeView {
+            id: pages
+            objectName: "receivePages"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: external.implicitHeight
+            currentIndex: tabs.currentIndex
+            interactive: receive.showsSwitch
+            clip: true
+
+            ExternalReceiveTab {
+                id: external
+                viewModel: receive
+            }
+            // Reachable only through the switch: without one, the page is not made.
+            Loader {
+                active: receive.showsSwitch
+                sourceComponent: UsernameWidget {
+                    viewModel: receive
+                }
+            }
+        }
+
+        SecondaryButton {
+            objectName: "receiveCancel"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 200
+            size: ButtonSize.Medium
+            text: I18n.t("Cancel")
+            onClicked: root.closeRequested()
+        }
+    }
+}
