@@ -41,6 +41,10 @@ struct RoundTripCase {
   int size; // modules of the smallest version that holds the text at level M
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* out) {
+  *out << c.kind;
+}
+
 class QrRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(QrRoundTrip, TheDrawnCodeReadsBackAsTheTextAtLevelM) {

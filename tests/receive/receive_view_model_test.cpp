@@ -22,6 +22,10 @@ struct MatchCase {
   int index; // in wallet(); -1: none
 };
 
+void PrintTo(const MatchCase& c, std::ostream* out) {
+  *out << c.coin << '/' << c.network << '/' << c.assetType;
+}
+
 class CurrencyMatch : public ::testing::TestWithParam<MatchCase> {};
 
 TEST_P(CurrencyMatch, IsTheFirstWithTheCoinInAnyCaseAndForATokenTheNetwork) {
