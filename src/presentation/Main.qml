@@ -66,6 +66,10 @@ Rectangle {
 
     OverlayHost {
         anchors.fill: parent
+        transactionPanel: Component {
+            TransactionLoading {
+            }
+        }
     }
     ToastHost {
         anchors.fill: parent

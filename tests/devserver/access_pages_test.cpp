@@ -372,9 +372,12 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendDialog") && !item("selectCurrencyDialog"); }, 5000));
   QTest::qWait(100);
   EXPECT_FALSE(item("currencyDetailsDialog"));
-  EXPECT_TRUE(item("sendArguments")->property("text").toString().contains(R"("coin":"ETH")"));
-  EXPECT_TRUE(item("sendArguments")->property("text").toString().contains(R"("transactionType":"send")"));
-  click("sendClose");
+  // Opened for a send: the Send tab and the External page, ready for an address.
+  EXPECT_EQ(item("sendTabs")->property("currentIndex").toInt(), 0);
+  EXPECT_EQ(item("sendKind")->property("currentIndex").toInt(), 0);
+  EXPECT_TRUE(item("sendRecipient")->isVisible());
+  snapshot("send-form");
+  click("sendCancel");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !item("sendDialog"); }, 5000));
 
   // The menu switches pages.

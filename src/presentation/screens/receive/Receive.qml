@@ -33,43 +33,15 @@ Item {
         anchors.fill: parent
         spacing: 16
 
-        TabBar {
+        PillSwitch {
             id: tabs
             objectName: "receiveSwitch"
             visible: receive.showsSwitch
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(root.width, 320)
             currentIndex: pages.currentIndex
-            padding: 4
-            background: Rectangle {
-                radius: height / 2
-                color: MyColors.neutralGrey100
-            }
-
-            Repeater {
-                model: [I18n.t("External"), I18n.t("Internal")]
-                TabButton {
-                    id: tab
-                    required property string modelData
-                    required property int index
-                    objectName: index === 0 ? "receiveExternalTab" : "receiveInternalTab"
-                    text: modelData
-                    implicitHeight: 36
-                    Accessible.name: modelData
-                    Accessible.onPressAction: tabs.setCurrentIndex(index)
-                    contentItem: DefaultText {
-                        content: tab.text
-                        style: AppStyles.paragraph02SemiBold.withColor(tab.checked ? MyColors.white : MyColors.neutralGrey700)
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle {
-                        radius: height / 2
-                        color: tab.checked ? MyColors.alternativeViolet600 : "transparent"
-                        border.color: tab.visualFocus ? MyColors.alternativeViolet600 : "transparent"
-                    }
-                }
-            }
+            labels: [I18n.t("External"), I18n.t("Internal")]
+            names: ["receiveExternalTab", "receiveInternalTab"]
         }
 
         SwipeView {

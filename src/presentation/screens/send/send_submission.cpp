@@ -126,14 +126,20 @@ QString SendViewModel::groupedAddress(const QString& address) {
 }
 
 QString SendViewModel::lookalikeOf(const QString& address, const QStringList& known) {
+  // The characters people check: the ends, after a "0x" that every Ethereum address shares.
   constexpr int Ends = 4;
-  if (address.size() <= 2 * Ends)
+  const auto body = [](const QString& a) {
+    return a.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? a.mid(2) : a;
+  };
+  const QString wanted = body(address);
+  if (wanted.size() <= 2 * Ends)
     return {};
   for (const QString& other : known) {
-    if (other.compare(address, Qt::CaseInsensitive) == 0 || other.size() <= 2 * Ends)
+    const QString candidate = body(other);
+    if (candidate.compare(wanted, Qt::CaseInsensitive) == 0 || candidate.size() <= 2 * Ends)
       continue;
-    if (other.left(Ends).compare(address.left(Ends), Qt::CaseInsensitive) == 0 &&
-        other.right(Ends).compare(address.right(Ends), Qt::CaseInsensitive) == 0)
+    if (candidate.left(Ends).compare(wanted.left(Ends), Qt::CaseInsensitive) == 0 &&
+        candidate.right(Ends).compare(wanted.right(Ends), Qt::CaseInsensitive) == 0)
       return other;
   }
   return {};
