@@ -2,8 +2,9 @@
 # Drives the client the way a screen reader does: starts the development backend, the client under
 # Xvfb with the accessibility bus on, and walks it by accessible names and press actions only
 # (tools/a11y/walk.py): sign up through every page, then every dashboard page and dialog.
-#   bash tools/a11y-walk.sh [--dump]
-# --dump prints the accessible tree of the first page instead of walking.
+#   bash tools/a11y-walk.sh [--dump] [--shots FOLDER]
+# --dump prints the accessible tree of the first page instead of walking; --shots keeps
+# screenshots of the dashboard on the way (1400×900).
 # Uses the ci build ($VELORAPAY_BUILD_DIR, default build/ci); needs python3-pyatspi, at-spi2-core and
 # xdotool (tools/install-deps.sh).
 set -euo pipefail

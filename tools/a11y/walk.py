@@ -11,6 +11,7 @@ import pyatspi
 
 STEP_TIMEOUT = 20
 PASSCODE = "246810"
+SHOTS = sys.argv[sys.argv.index("--shots") + 1] if "--shots" in sys.argv else None
 
 
 def walk(node, depth=0):
@@ -89,6 +90,12 @@ class Client:
         subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
         time.sleep(0.3)
 
+    def shot(self, name):
+        """Keeps the screen as it is now, when --shots FOLDER was given."""
+        if SHOTS:
+            time.sleep(1)
+            subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], check=True)
+
     def dump(self, roles=None):
         for n in walk(self.app):
             try:
@@ -151,6 +158,7 @@ def sign_up(client):
 
 def dashboard(client):
     client.find("Dashboard", "heading")
+    client.shot("dashboard-home")
     client.press("Hide balances")
     client.press("Show balances")
     client.press("Refresh")
@@ -161,6 +169,8 @@ def dashboard(client):
     client.find("Bitcoin", "dialog")
     client.press("Cancel")
     client.press("Send")
+    client.find("Select Currency", "dialog")
+    client.shot("dashboard-picker")
     client.type_into("Search currency", "lite")
     client.gone("Bitcoin, BTC…", "list item")
     client.press("Litecoin, LTC…", "list item")
@@ -173,6 +183,8 @@ def dashboard(client):
     for page in ("Transactions", "Contacts", "Market", "Community", "News", "Settings", "Dashboard"):
         if client.find("Menu", "push button", timeout=0, optional=True):
             client.press("Menu")
+        if page == "Transactions":
+            client.shot("dashboard-drawer")
         client.press(page, "menu item")
         client.find(page, "heading")
 
