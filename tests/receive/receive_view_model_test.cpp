@@ -1,5 +1,6 @@
 #include "lang/translation_scope.h"
 #include "presentation/screens/receive/receive_view_model.h"
+#include "presentation/screens/select_currency/currency_rows.h"
 #include "receive/receive_wallet.h"
 #include "state/session_cubit.h"
 #include "support/toast_recorder.h"
@@ -31,7 +32,7 @@ class CurrencyMatch : public ::testing::TestWithParam<MatchCase> {};
 TEST_P(CurrencyMatch, IsTheFirstWithTheCoinInAnyCaseAndForATokenTheNetwork) {
   const MatchCase& c = GetParam();
   const QList<CurrencyModel> currencies = wallet();
-  const std::optional<CurrencyModel> found = ReceiveViewModel::findCurrency(
+  const std::optional<CurrencyModel> found = findCurrency(
       QString::fromLatin1(c.coin), QString::fromLatin1(c.network), QString::fromLatin1(c.assetType), currencies);
   if (c.index < 0) {
     EXPECT_FALSE(found);

@@ -32,17 +32,6 @@ void ReceiveViewModel::read(const Session& session) {
   connect(&TranslationScope::instance(), &TranslationScope::localeChanged, this, &ReceiveViewModel::changed);
 }
 
-std::optional<CurrencyModel> ReceiveViewModel::findCurrency(const QString& coin, const QString& network,
-                                                            const QString& assetType,
-                                                            const QList<CurrencyModel>& currencies) {
-  const QString wanted = coin.toLower();
-  const bool token = assetType.toLower() == QLatin1String("token");
-  for (const CurrencyModel& c : currencies)
-    if (c.coin.toLower() == wanted && (!token || c.network == network))
-      return c;
-  return std::nullopt;
-}
-
 void ReceiveViewModel::setCoin(const QString& coin) {
   if (coin == coin_)
     return;

@@ -51,11 +51,6 @@ public:
   explicit ReceiveViewModel(QObject* parent = nullptr);
   ReceiveViewModel(const SessionCubit& sessionCubit, QObject* parent = nullptr);
 
-  // The first currency whose coin equals `coin` in any case and, when `assetType` is "token"
-  // in any case, whose network equals `network` as well.
-  static std::optional<CurrencyModel> findCurrency(const QString& coin, const QString& network,
-                                                   const QString& assetType, const QList<CurrencyModel>& currencies);
-
   QString coin() const { return coin_; }
   void setCoin(const QString& coin);
   QString network() const { return network_; }

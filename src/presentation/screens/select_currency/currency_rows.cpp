@@ -12,6 +12,16 @@ QString getNetworkImage(const QString& network, const QList<CurrencyModel>& curr
   return currencies.first().icon;
 }
 
+std::optional<CurrencyModel> findCurrency(const QString& coin, const QString& network, const QString& assetType,
+                                          const QList<CurrencyModel>& currencies) {
+  const QString wanted = coin.toLower();
+  const bool token = assetType.toLower() == QLatin1String("token");
+  for (const CurrencyModel& c : currencies)
+    if (c.coin.toLower() == wanted && (!token || c.network == network))
+      return c;
+  return std::nullopt;
+}
+
 QVariantMap currencyRow(const CurrencyModel& c, const QList<CurrencyModel>& currencies) {
   const bool isToken = c.type.toLower() == QLatin1String("token");
   return {

@@ -10,22 +10,22 @@ RowLayout {
     required property string value
     property bool strong: false
 
-    spacing: 12
+    spacing: 16
     Accessible.role: Accessible.StaticText
     Accessible.name: caption + ": " + value
 
     DefaultText {
-        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
         content: root.caption
         style: AppStyles.paragraph02.withColor(MyColors.neutralGrey700)
         Accessible.ignored: true
     }
     DefaultText {
-        Layout.preferredWidth: Math.min(implicitWidth, root.width * 0.65)
+        Layout.fillWidth: true
         content: root.value
         capitalise: false
         horizontalAlignment: Text.AlignRight
-        wrapMode: Text.WrapAnywhere
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         style: (root.strong ? AppStyles.paragraph02SemiBold : AppStyles.paragraph02).withColor(MyColors.neutralGrey900)
         Accessible.ignored: true
     }

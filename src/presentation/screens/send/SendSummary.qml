@@ -18,8 +18,9 @@ Rectangle {
 
     objectName: preview ? "sendResult" : "sendSummary"
     anchors.centerIn: parent
-    width: Math.min(parent.width - 48, 560)
-    height: Math.min(parent.height - 48, layout.implicitHeight + 48)
+    // Covers the send dialog beneath it.
+    width: sendDialog.width
+    height: Math.min(parent.height - 48, Math.max(sendDialog.height, layout.implicitHeight + 48))
     radius: 16
     color: MyColors.white
     border.color: MyColors.neutralGrey200
@@ -99,7 +100,7 @@ Rectangle {
                     style: AppStyles.paragraph03.withColor(MyColors.neutralGrey700)
                 }
                 DefaultText {
-                    objectName: "summarySuccessful"
+                    objectName: root.preview ? "resultSuccessful" : ""
                     visible: root.preview
                     content: "✓ " + I18n.t("Successful")
                     style: AppStyles.paragraph02SemiBold.withColor(MyColors.successGreen500)
@@ -113,21 +114,26 @@ Rectangle {
             value: root.s.to || ""
             strong: true
         }
-        DefaultRichText {
+        // The whole address in blocks of four, its first and last six characters in bold: the
+        // characters a lookalike address is made to match.
+        Text {
             objectName: "summaryAddress"
-            visible: (root.s.address || "") !== "" && root.s.address !== root.s.to
+            visible: (root.s.address || "") !== ""
             Layout.fillWidth: true
-            content: root.s.address || ""
+            text: root.s.address || ""
+            textFormat: Text.StyledText
+            font: AppStyles.paragraph03.font
+            color: MyColors.neutralGrey900
             horizontalAlignment: Text.AlignRight
             wrapMode: Text.WrapAnywhere
-            style: AppStyles.paragraph03.withColor(MyColors.neutralGrey900)
+            Accessible.role: Accessible.StaticText
             Accessible.name: root.s.to || ""
         }
         DefaultText {
             objectName: "summaryLookalike"
             visible: !root.preview && (root.s.lookalike || "") !== ""
             Layout.fillWidth: true
-            content: I18n.t("This address looks like one you sent to before, but it is not the same:") + " " + (root.s.lookalike || "") + ". " + I18n.t("Check every character before you confirm.")
+            content: I18n.t("This address looks like one you know, but it is not the same:") + " " + (root.s.lookalike || "") + ". " + I18n.t("Check every character before you confirm.")
             capitalise: false
             wrapMode: Text.WrapAnywhere
             style: AppStyles.paragraph03SemiBold.withColor(MyColors.errorRed500)
@@ -175,7 +181,7 @@ Rectangle {
         SendFigureRow {
             visible: root.preview && (root.viewModel.result.hash || "") !== ""
             Layout.fillWidth: true
-            caption: "Hash"
+            caption: I18n.t("Transaction ID")
             value: root.viewModel.result.hash || ""
         }
         RowLayout {
@@ -194,6 +200,9 @@ Rectangle {
             }
         }
 
+        Item {
+            Layout.fillHeight: true
+        }
         RowLayout {
             Layout.fillWidth: true
             Layout.topMargin: 8
@@ -217,7 +226,7 @@ Rectangle {
             }
         }
         PrimaryButton {
-            objectName: "resultDone"
+            objectName: root.preview ? "resultDone" : ""
             visible: root.preview
             Layout.fillWidth: true
             size: ButtonSize.Medium

@@ -104,6 +104,9 @@ bool SendViewModel::checkPasscode(const QString& digits) {
 void SendViewModel::requestNewQuote() {
   if (sending_)
     return;
+  // The balances are read again as well: a send that timed out may have gone through since.
+  if (outcomeUnknown_)
+    refreshSession();
   requestQuote();
 }
 
@@ -200,10 +203,9 @@ QCoro::Task<void> SendViewModel::send() {
     co_return;
   }
   if (uncertain) {
-    // The backend may have carried it out: no second send without a new quote.
+    // The backend may have carried it out: the figures stay in view, but no second send goes
+    // without a new quote.
     outcomeUnknown_ = true;
-    snapshot_.reset();
-    emit figuresChanged();
     emit sendStateChanged();
     fToast().toast(i18n(QStringLiteral("We could not confirm whether this payment went through. Check your "
                                        "transactions before sending again.")),

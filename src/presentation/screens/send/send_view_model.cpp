@@ -3,7 +3,6 @@
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "my_app.h"
-#include "presentation/screens/receive/receive_view_model.h"
 #include "presentation/screens/select_currency/currency_rows.h"
 #include "presentation/screens/send/send_rules.h"
 #include "state/session_cubit.h"
@@ -45,9 +44,8 @@ SendViewModel::SendViewModel(Repository& repository, SessionCubit& sessionCubit,
 
 bool SendViewModel::open(const QString& coin, const QString& assetType, const QString& network,
                          const QString& transactionType, const QString& recipient) {
-  currency_ = sessionCubit_
-                  ? ReceiveViewModel::findCurrency(coin, network, assetType, sessionCubit_->session().currencyList)
-                  : std::nullopt;
+  currency_ =
+      sessionCubit_ ? findCurrency(coin, network, assetType, sessionCubit_->session().currencyList) : std::nullopt;
   emit currencyChanged();
   if (!currency_) {
     fToast().toast(i18n(QStringLiteral("This currency is no longer in your wallet.")), ToastService::Error);

@@ -101,7 +101,7 @@ public:
   Q_INVOKABLE bool needsPasscode() const;
   // The passcode dialog's check; a match lets the next confirm() send.
   Q_INVOKABLE bool checkPasscode(const QString& digits);
-  // Asks for a new quote after a send whose outcome is unknown.
+  // Asks for a new quote after a send whose outcome is unknown, and reads the balances again.
   Q_INVOKABLE void requestNewQuote();
   Q_INVOKABLE void confirm();
 

@@ -1,0 +1,129 @@
+#pragma once
+
+// The real pages in the real window, driven by object name on the offscreen platform, against
+// an in-process development backend over trusted HTTPS; shared by the page tests of this folder.
+// VELORAPAY_SNAPSHOT_DIR keeps a picture of each page on the way; VELORAPAY_SNAPSHOT_LOCALE
+// ("ar_AE") and VELORAPAY_SNAPSHOT_SIZE ("1280x800") take them in another language or size.
+
+#include "client_backend.h"
+#include "core/screen_scale.h"
+#include "lang/localization.h"
+#include "lang/translation_scope.h"
+#include "shell/app_window_fixture.h"
+#include "utilities/credentials_record.h"
+#include "utilities/toast_service.h"
+#include "utilities/ui_services.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QPointer>
+#include <functional>
+
+namespace pagetest {
+
+const QString Password = QStringLiteral("Secret#123");
+const QString Passcode = QStringLiteral("123456");
+
+class AccessPages : public AppWindowFixture {
+protected:
+  void SetUp() override {
+    AppWindowFixture::SetUp();
+    devtest::pointClientAt(backend);
+    if (const QString locale = qEnvironmentVariable("VELORAPAY_SNAPSHOT_LOCALE"); !locale.isEmpty())
+      TranslationScope::instance().setLocale(QLocale(locale));
+    if (const QStringList size = qEnvironmentVariable("VELORAPAY_SNAPSHOT_SIZE").split('x'); size.size() == 2)
+      view.resize(size[0].toInt(), size[1].toInt());
+  }
+  void TearDown() override {
+    TranslationScope::instance().setLocale(QLocale("en_US"));
+    AppWindowFixture::TearDown();
+  }
+
+  // Opens the window and waits for the start-page decision to show its page.
+  void start(const QString& expectedPage) {
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown(expectedPage); }, 20000))
+        << "shown: " << (shownPage() ? shownPage()->objectName().toStdString() : "none");
+  }
+  // The entry page, as a first start reaches it after the film.
+  void startAtEntryPage() {
+    open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("onboardPage") || pageShown("authPage"); }, 20000));
+    if (!pageShown("authPage"))
+      app->router()->replace(Route::auth());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 10000));
+  }
+  // Quits and starts again with what the client stored.
+  void restart(const QString& expectedPage) {
+    view.setSource({});
+    app.reset();
+    app = std::make_unique<MyApp>(&connectivity, std::make_unique<Repository>());
+    view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});
+    start(expectedPage);
+  }
+
+  // Waits for a step page to be on show and still.
+  QQuickItem* waitForStep(const QString& objectName) {
+    QQuickItem* page = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+          page = item(objectName);
+          return page && page->isVisible() && page->width() > 0 && page->parentItem() &&
+                 page->parentItem()->x() == 0.0 && !UiServices::instance().busyShown();
+        },
+        20000);
+    EXPECT_TRUE(shown) << objectName.toStdString();
+    return shown ? page : nullptr;
+  }
+  void typeKeys(const QString& text) {
+    for (const QChar character : text)
+      QTest::keyClick(&view, character.toLatin1());
+  }
+  void typeDigits(const QString& fieldObjectName, const QString& digits) {
+    QQuickItem* field = item(fieldObjectName);
+    ASSERT_TRUE(field) << fieldObjectName.toStdString();
+    QMetaObject::invokeMethod(field, "focusField");
+    typeKeys(digits);
+  }
+  bool onRoute(const char* path) const { return app->router()->currentPath() == QLatin1String(path); }
+  void snapshot(const char* name) {
+    if (const QString dir = qEnvironmentVariable("VELORAPAY_SNAPSHOT_DIR"); !dir.isEmpty())
+      view.grabWindow().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+  }
+  QString mailedCode(const QString& email) const {
+    return QString::fromStdString(backend.lastCode(email.toStdString()));
+  }
+  int mailCount() const { return static_cast<int>(backend.control("mailbox").size()); }
+
+  // An account made straight through the facades, then forgotten by this machine: no
+  // cookie and no credentials record are left, as on a fresh install.
+  void createAccount(const QString& email, bool withPasscode, const QString& username = {}) {
+    AuthenticationApi& auth = repository.authenticationApi();
+    ASSERT_EQ(awaitTask(auth.emailAndPhoneRequestOTP(email)).status, 0.75);
+    ASSERT_EQ(awaitTask(auth.validateEmailOTP(email, mailedCode(email))).status, 0.9);
+    ASSERT_EQ(awaitTask(auth.registerAccount(Password)).status, 1.0);
+    if (withPasscode || !username.isEmpty()) {
+      ASSERT_EQ(awaitTask(auth.login(email, Password)).status, Number(1));
+    }
+    if (withPasscode) {
+      ASSERT_EQ(awaitTask(auth.enableBiometrics(Passcode, std::nullopt)).status, Number(1));
+    }
+    if (!username.isEmpty()) {
+      ASSERT_EQ(awaitTask(auth.addUsername(username)).status, Number(1));
+    }
+    store.values.clear();
+  }
+  void signInOnThePage(const QString& email, const QString& password = Password) {
+    ASSERT_TRUE(waitForStep("loginPage"));
+    type("loginEmail", email);
+    type("loginPassword", password);
+    click("signInButton");
+  }
+  void waitForRoute(const char* path) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return onRoute(path); }, 20000)) << app->router()->currentPath().toStdString();
+  }
+
+  devtest::Server backend{devtest::clientBackendOptions()};
+};
+
+} // namespace pagetest

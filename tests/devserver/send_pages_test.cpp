@@ -1,0 +1,175 @@
+// Sending through the real pages against the development backend: the picker, the form, the
+// summary, the passcode and the result, with the backend's faults and delays where a case
+// needs them.
+
+#include "access_pages_fixture.h"
+
+#include "state/session_cubit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr auto AnnEmail = "ann@example.com";
+constexpr auto BobEmail = "bob@example.com";
+
+class SendPages : public pagetest::AccessPages {
+protected:
+  // Two accounts with passcodes and usernames; Ann is signed in on the dashboard.
+  void annSignedIn(bool twoFactor = false) {
+    createAccount(BobEmail, true, "bobby");
+    createAccount(AnnEmail, true, "annie");
+    if (twoFactor) {
+      ASSERT_EQ(awaitTask(repository.authenticationApi().login(AnnEmail, pagetest::Password)).status, Number(1));
+      SourceMap setting;
+      setting.append({QStringLiteral("type"), QStringLiteral("privacy")});
+      setting.append({QStringLiteral("name"), QStringLiteral("twofa_auth")});
+      setting.append({QStringLiteral("value"), QStringLiteral("1")});
+      ASSERT_TRUE(awaitTask(repository.customersApi().updateSetting(setting)).statusIs(1));
+      store.values.clear();
+    }
+    startAtEntryPage();
+    signInOnThePage(AnnEmail);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("currencyRow:BTC"); }, 20000));
+  }
+  double balance(const QString& coin) const {
+    for (const CurrencyModel& c : app->blocProviders().sessionCubit().session().currencyList)
+      if (c.coin.compare(coin, Qt::CaseInsensitive) == 0)
+        return c.balance.toDouble();
+    return NAN;
+  }
+  // Home's Send, the picker's row, then the recipient and the amount on the chosen page.
+  void fillSend(const char* coin, bool internal, const QString& recipient, const QString& amount) {
+    click("homeSend");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("pickerRow:") + coin); }, 5000));
+    click(QStringLiteral("pickerRow:") + coin);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendRecipient") && !item("selectCurrencyDialog"); }, 5000));
+    if (internal)
+      click("internalTab");
+    type("sendRecipient", recipient);
+    type("sendAmount", amount);
+  }
+  // Continue opens the summary once the quote for what was typed has come.
+  void continueToSummary() {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          if (!item("sendSummary"))
+            click("sendContinue");
+          return item("sendSummary") != nullptr;
+        },
+        10000));
+    snapshot("send-summary");
+  }
+};
+
+TEST_F(SendPages, AnInternalSendMovesTheMoneyToTheOtherUser) {
+  annSignedIn();
+  const double before = balance("btc");
+  fillSend("BTC", true, "bobby.velorapay", "0.001"); // as Bob's Copy puts his name on the clipboard
+  snapshot("send-form-internal");
+  continueToSummary();
+  EXPECT_EQ(item("summaryTotal")->property("text").toString(), "0.001 BTC");
+  click("summaryConfirm");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendResult"); }, 10000));
+  EXPECT_TRUE(item("resultSuccessful")->isVisible());
+  snapshot("send-result");
+  click("resultDone");
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !item("sendDialog") && !item("sendSummary") && !item("sendResult"); }, 5000));
+  // The session is read again: Home and the next send see the new balance.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(balance("btc") - (before - 0.001)) < 1e-9; }, 10000))
+      << balance("btc");
+
+  // Bob has it.
+  ASSERT_EQ(awaitTask(repository.authenticationApi().login(BobEmail, pagetest::Password)).status, Number(1));
+  const Session bob = awaitTask(repository.customersApi().getAppStatus()).session;
+  const auto btc = std::find_if(bob.currencyList.cbegin(), bob.currencyList.cend(),
+                                [](const CurrencyModel& c) { return c.coin.compare("btc", Qt::CaseInsensitive) == 0; });
+  ASSERT_NE(btc, bob.currencyList.cend());
+  EXPECT_NEAR(btc->balance.toDouble(), before + 0.001, 1e-9);
+}
+
+TEST_F(SendPages, AnExternalSendPaysTheNetworkFee) {
+  annSignedIn();
+  const double before = balance("eth");
+  fillSend("ETH", false, " 0x52908400098527886E0F7030069857D2E4169EE7 ", "0.01"); // pasted with space around
+  continueToSummary();
+  const QString total = item("summaryTotal")->property("text").toString();
+  ASSERT_TRUE(total.endsWith(" ETH")) << total.toStdString();
+  const double paid = total.chopped(4).toDouble();
+  EXPECT_GT(paid, 0.01); // the amount and its fee
+  click("summaryConfirm");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendResult"); }, 10000));
+  click("resultDone");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(balance("eth") - (before - paid)) < 1e-8; }, 10000))
+      << balance("eth") << " " << before << " " << paid;
+}
+
+TEST_F(SendPages, WithTwoFactorOnAWrongPasscodeSendsNothingAndTheRightOneSendsOnce) {
+  annSignedIn(true);
+  const double before = balance("btc");
+  fillSend("BTC", true, "bobby", "0.002");
+  continueToSummary();
+  click("summaryConfirm");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("passcodeCheck"); }, 5000));
+  snapshot("send-passcode");
+  typeDigits("passcodeCheckCells", "654321");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("passcodeCheckError")->opacity() == 1; }, 3000));
+  snapshot("send-passcode-wrong");
+  // A second later the cells are cleared for another try.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("passcodeCheckError")->opacity() == 0; }, 3000));
+  typeDigits("passcodeCheckCells", pagetest::Passcode);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendResult"); }, 10000));
+  click("resultDone");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(balance("btc") - (before - 0.002)) < 1e-9; }, 10000));
+}
+
+TEST_F(SendPages, ARefusedSendKeepsTheSummaryAndSaysWhy) {
+  annSignedIn();
+  fillSend("BTC", true, "bobby", "0.001");
+  continueToSummary();
+  backend.control("fail-next", {{"count", 1}, {"status", 200}, {"body", R"({"status":0,"msg":"Refused for test"})"}});
+  click("summaryConfirm");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fToast().message() == "Refused for test"; }, 10000));
+  EXPECT_TRUE(item("sendSummary"));
+  EXPECT_FALSE(item("sendResult"));
+  EXPECT_FALSE(UiServices::instance().transactionShown());
+}
+
+TEST_F(SendPages, ASendWhoseReplyTimesOutNeedsANewQuoteBeforeAnother) {
+  annSignedIn();
+  BackendConfig::setCurrent(BackendConfig::fromValues(QString::fromStdString(backend->baseUrl() + "/"),
+                                                      QString::fromStdString(backend->certificatePath()), "2"));
+  const double before = balance("btc");
+  fillSend("BTC", true, "bobby", "0.001");
+  continueToSummary();
+  backend.control("delay", {{"ms", 4000}, {"count", 1}});
+  click("summaryConfirm");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("summaryOutcomeUnknown")->isVisible(); }, 10000));
+  snapshot("send-outcome-unknown");
+  EXPECT_FALSE(UiServices::instance().transactionShown());
+  EXPECT_FALSE(item("summaryConfirm"));
+  // The backend carries it out once the delay is over. Only a new quote gives Confirm back,
+  // and the balances read with it show the one send.
+  QTest::qWait(2500);
+  click("summaryNewQuote");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("summaryConfirm") != nullptr; }, 10000));
+  EXPECT_FALSE(item("summaryOutcomeUnknown")->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(balance("btc") - (before - 0.001)) < 1e-9; }, 10000))
+      << balance("btc") << " " << before;
+}
+
+TEST_F(SendPages, ASessionThatExpiresMidSendLeavesNoProgressPanelOverTheUnlockPage) {
+  annSignedIn();
+  fillSend("BTC", true, "bobby", "0.001");
+  continueToSummary();
+  backend.control("delay", {{"ms", 1500}, {"count", 1}});
+  backend.control("expire-sessions", {{"email", AnnEmail}});
+  click("summaryConfirm");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return UiServices::instance().transactionShown(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("userValidationPage"); }, 10000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().transactionShown(); }, 3000));
+}
+
+} // namespace
