@@ -156,6 +156,29 @@ def sign_up(client):
     client.press("Done")
 
 
+def send(client):
+    """An outside send of ether: the form, the summary once its quote came, Confirm and Done."""
+    client.press("Send")
+    client.type_into("Search currency", "eth")
+    client.press("Ethereum, ETH…", "list item")
+    client.find("Send", "dialog")
+    client.type_into("Wallet Address", "0x52908400098527886E0F7030069857D2E4169EE7")
+    client.type_into("Amount", "0.01")
+    deadline = time.time() + STEP_TIMEOUT
+    while not client.find("Send ETH", "dialog", timeout=0, optional=True):
+        if time.time() > deadline:
+            fail("the summary did not open")
+        client.press("Continue")
+        time.sleep(1)
+    client.shot("send-summary")
+    client.press("Confirm")
+    client.find("Done")
+    client.shot("send-result")
+    client.press("Done")
+    client.gone("Send ETH", "dialog")
+    client.gone("Send", "dialog")
+
+
 def dashboard(client):
     client.find("Dashboard", "heading")
     client.shot("dashboard-home")
@@ -176,6 +199,7 @@ def dashboard(client):
     client.press("Litecoin, LTC…", "list item")
     client.find("Send", "dialog")
     client.press("Cancel")
+    send(client)
     client.press("Receive")
     client.find("Select Currency", "dialog")
     client.press("Cancel")

@@ -14,6 +14,13 @@ TextStyle TextStyle::withSize(double pixelSize) const {
   return copy;
 }
 
+TextStyle TextStyle::monospaced() const {
+  TextStyle copy = *this;
+  copy.font.setFamily(QStringLiteral("monospace"));
+  copy.font.setStyleHint(QFont::Monospace);
+  return copy;
+}
+
 TextStyle TextStyle::withStrikeOut(bool struck) const {
   TextStyle copy = *this;
   copy.font.setStrikeOut(struck);

@@ -23,6 +23,9 @@ public:
   Q_INVOKABLE TextStyle withColor(const QColor& newColor) const;
   Q_INVOKABLE TextStyle withSize(double pixelSize) const;
   Q_INVOKABLE TextStyle withStrikeOut(bool struck) const;
+  // The same style in the system's fixed-width face, for addresses and hashes: Inter draws
+  // the "x" of "0x" as a multiplication sign.
+  Q_INVOKABLE TextStyle monospaced() const;
 
   bool operator==(const TextStyle&) const = default;
 };

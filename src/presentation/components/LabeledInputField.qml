@@ -26,6 +26,8 @@ Item {
     property bool emailKeyboard: false
     property int maximumLength: 0 // 0: no limit
     property bool readOnly: false
+    // What a screen reader calls the field: its label, else its hint.
+    property string accessibleName: label !== "" ? label : hint
     property bool obscureText: false
     property var validator: null
     // Presses on it do not end the editing (a list of suggestions for the field).
@@ -89,7 +91,7 @@ Item {
             rightPadding: 12 + (LayoutMirroring.enabled ? prefixSlot.width : endSlot.width)
 
             Accessible.role: Accessible.EditableText
-            Accessible.name: root.label !== "" ? root.label : root.hint
+            Accessible.name: root.accessibleName
             // Qt gives a hidden password field no name; the description still tells the reader which it is.
             Accessible.description: root.shownError !== "" || !root.obscureText ? root.shownError : Accessible.name
 

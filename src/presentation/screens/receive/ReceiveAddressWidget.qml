@@ -58,7 +58,7 @@ Rectangle {
             capitalise: false
             wrapMode: Text.WrapAnywhere
             horizontalAlignment: Text.AlignHCenter
-            style: root.viewModel.hasAddress ? AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
+            style: root.viewModel.hasAddress ? AppStyles.paragraph02SemiBold.monospaced().withColor(MyColors.neutralGrey900)
                                              : AppStyles.paragraph02.withColor(MyColors.neutralGrey600)
             Accessible.ignored: true
         }

@@ -62,8 +62,11 @@ ScrollView {
             objectName: "sendRecipient"
             Layout.fillWidth: true
             hint: root.viewModel.internal ? I18n.t("Username") : I18n.t("Wallet Address")
+            textStyle: root.viewModel.internal ? AppStyles.paragraph02 : AppStyles.paragraph02.monospaced()
             text: root.viewModel.recipient
-            suffixText: root.viewModel.internal && !root.viewModel.usernameIsEmpty ? ".velorapay" : ""
+            // A name pasted with its suffix (as Receive copies it) shows it once.
+            suffixText: root.viewModel.internal && !root.viewModel.usernameIsEmpty
+                        && !root.viewModel.recipient.trim().toLowerCase().endsWith(".velorapay") ? ".velorapay" : ""
             onEdited: text => root.viewModel.editRecipient(text)
             suffix: Component {
                 TextLink {
@@ -95,6 +98,7 @@ ScrollView {
             objectName: "sendAmount"
             Layout.fillWidth: true
             hint: root.viewModel.amountUnit
+            accessibleName: I18n.t("Amount")
             text: root.viewModel.amountText
             suffixText: root.viewModel.amountText !== "" ? root.viewModel.amountUnit : ""
             field.inputMethodHints: Qt.ImhFormattedNumbersOnly

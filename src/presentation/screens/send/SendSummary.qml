@@ -109,25 +109,23 @@ Rectangle {
         }
 
         SendFigureRow {
+            visible: (root.s.address || "") === ""
             Layout.fillWidth: true
             caption: I18n.t("To")
             value: root.s.to || ""
             strong: true
         }
-        // The whole address in blocks of four, its first and last six characters in bold: the
-        // characters a lookalike address is made to match.
-        Text {
+        // An outside address in full, in blocks of four with its first and last six characters
+        // in bold: what a lookalike address is made to match.
+        SendFigureRow {
             objectName: "summaryAddress"
             visible: (root.s.address || "") !== ""
             Layout.fillWidth: true
-            text: root.s.address || ""
-            textFormat: Text.StyledText
-            font: AppStyles.paragraph03.font
-            color: MyColors.neutralGrey900
-            horizontalAlignment: Text.AlignRight
-            wrapMode: Text.WrapAnywhere
-            Accessible.role: Accessible.StaticText
-            Accessible.name: root.s.to || ""
+            caption: I18n.t("To")
+            value: root.s.address || ""
+            spokenValue: root.s.to || ""
+            styled: true
+            monospace: true
         }
         DefaultText {
             objectName: "summaryLookalike"
@@ -183,6 +181,7 @@ Rectangle {
             Layout.fillWidth: true
             caption: I18n.t("Transaction ID")
             value: root.viewModel.result.hash || ""
+            monospace: true
         }
         RowLayout {
             visible: root.preview
