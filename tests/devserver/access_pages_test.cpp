@@ -271,6 +271,9 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   click("menuEntry:Market");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("placeholderPage:Market"); }, 5000));
   EXPECT_FALSE(item("homePage"));
+  click("menuEntry:Community");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("communityPage"); }, 5000));
+  snapshot("dashboard-community");
 
   // On a narrow window the menu is a drawer: the header's button opens it, and an entry
   // switches the page and closes it.

@@ -175,6 +175,28 @@ def username_placeholder():
         "-strip", str(IMAGES / "create-username-placeholder.png"))
 
 
+def community_picture():
+    # Three people joined by lines, two speech bubbles between them: the community page's
+    # picture, at twice the 240-unit height it shows at.
+    people = [(240, 150, VIOLET_600), (110, 330, PURPLE_500), (370, 330, VIOLET_400)]
+    commands = ["-size", "480x480", "xc:none", "-stroke", "none", "-fill", VIOLET_50,
+                "-draw", "circle 240,250 240,20",
+                "-fill", "none", "-stroke", GREY_400, "-strokewidth", "8",
+                "-draw", "stroke-linecap round line 240,190 120,300",
+                "-draw", "stroke-linecap round line 240,190 360,300",
+                "-draw", "stroke-linecap round line 150,345 330,345", "-stroke", "none"]
+    for x, y, tone in people:
+        commands += ["-fill", "white", "-draw", f"circle {x},{y} {x},{y - 58}",
+                     "-fill", tone, "-draw", f"circle {x},{y - 14} {x},{y - 36}",
+                     "-draw", f"path 'M {x - 36},{y + 40} C {x - 30},{y + 4} {x + 30},{y + 4} {x + 36},{y + 40} Z'"]
+    for x, y in [(338, 130), (96, 190)]:
+        commands += ["-fill", VIOLET_600, "-draw", f"roundrectangle {x - 44},{y - 28} {x + 44},{y + 28} 20,20",
+                     "-draw", f"polygon {x - 16},{y + 26} {x - 4},{y + 26} {x - 20},{y + 44}",
+                     "-fill", "white"]
+        commands += [item for dx in (-20, 0, 20) for item in ("-draw", f"circle {x + dx},{y} {x + dx},{y + 6}")]
+    convert(*commands, "-strip", str(IMAGES / "onboard3.png"))
+
+
 def colour(hex_rgb):
     value = hex_rgb.lstrip("#")
     return [round(int(value[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
@@ -283,6 +305,7 @@ if __name__ == "__main__":
     dashboard_logo()
     warning_sign()
     username_placeholder()
+    community_picture()
     loading_animation()
     splash_animation()
     send_progress_animation()

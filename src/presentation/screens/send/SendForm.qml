@@ -15,6 +15,12 @@ ScrollView {
     contentWidth: availableWidth
     clip: true
 
+    // A click into the username or the amount field clears an amount of exactly "0".
+    function clearZeroAmount() {
+        if (viewModel.amountText === "0")
+            amount.text = viewModel.editAmount("");
+    }
+
     function openSummary() {
         if (!viewModel.continueToSummary())
             return;
@@ -68,6 +74,8 @@ ScrollView {
             suffixText: root.viewModel.internal && !root.viewModel.usernameIsEmpty
                         && !root.viewModel.recipient.trim().toLowerCase().endsWith(".velorapay") ? ".velorapay" : ""
             onEdited: text => root.viewModel.editRecipient(text)
+            field.onActiveFocusChanged: if (field.activeFocus && root.viewModel.internal)
+                root.clearZeroAmount()
             suffix: Component {
                 TextLink {
                     objectName: "sendPaste"
@@ -102,6 +110,8 @@ ScrollView {
             text: root.viewModel.amountText
             suffixText: root.viewModel.amountText !== "" ? root.viewModel.amountUnit : ""
             field.inputMethodHints: Qt.ImhFormattedNumbersOnly
+            field.onActiveFocusChanged: if (field.activeFocus)
+                root.clearZeroAmount()
             onEdited: text => {
                 const kept = root.viewModel.editAmount(text);
                 if (kept !== text)
