@@ -50,6 +50,13 @@ protected:
     type("sendRecipient", recipient);
     type("sendAmount", amount);
   }
+  // The categories of the signed-in user's history, newest first.
+  QStringList categories() {
+    QStringList found;
+    for (const TransactionsModel& t : awaitTask(repository.customersApi().getAllCurrenciesTransaction()).list)
+      found << t.category;
+    return found;
+  }
   // Continue opens the summary once the quote for what was typed has come.
   void continueToSummary() {
     ASSERT_TRUE(QTest::qWaitFor(
@@ -81,8 +88,10 @@ TEST_F(SendPages, AnInternalSendMovesTheMoneyToTheOtherUser) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(balance("btc") - (before - 0.001)) < 1e-9; }, 10000))
       << balance("btc");
 
-  // Bob has it.
+  // Both histories hold it: Ann's as a send, Bob's as a receipt.
+  EXPECT_EQ(categories(), QStringList{"send"});
   ASSERT_EQ(awaitTask(repository.authenticationApi().login(BobEmail, pagetest::Password)).status, Number(1));
+  EXPECT_EQ(categories(), QStringList{"receive"});
   const Session bob = awaitTask(repository.customersApi().getAppStatus()).session;
   const auto btc = std::find_if(bob.currencyList.cbegin(), bob.currencyList.cend(),
                                 [](const CurrencyModel& c) { return c.coin.compare("btc", Qt::CaseInsensitive) == 0; });
@@ -104,6 +113,22 @@ TEST_F(SendPages, AnExternalSendPaysTheNetworkFee) {
   click("resultDone");
   EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(balance("eth") - (before - paid)) < 1e-8; }, 10000))
       << balance("eth") << " " << before << " " << paid;
+}
+
+TEST_F(SendPages, ATokenSendPaysItsFeeInTheToken) {
+  annSignedIn();
+  const double before = balance("usdt");
+  fillSend("USDT", false, "0x52908400098527886E0F7030069857D2E4169EE7", "25");
+  continueToSummary();
+  const QString total = item("summaryTotal")->property("text").toString();
+  ASSERT_TRUE(total.endsWith(" USDT")) << total.toStdString();
+  const double paid = total.chopped(5).toDouble();
+  EXPECT_GT(paid, 25);
+  click("summaryConfirm");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendResult"); }, 10000));
+  click("resultDone");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(balance("usdt") - (before - paid)) < 1e-6; }, 10000))
+      << balance("usdt") << " " << before << " " << paid;
 }
 
 TEST_F(SendPages, WithTwoFactorOnAWrongPasscodeSendsNothingAndTheRightOneSendsOnce) {

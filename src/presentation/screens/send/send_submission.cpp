@@ -180,9 +180,10 @@ QCoro::Task<void> SendViewModel::send() {
                         {{QStringLiteral("isInternal"), snapshot.inputs.internal}});
   std::optional<SendResponseModel> reply;
   bool uncertain = false;
+  const QString chain = currency.net.toLower(); // made before the co_await, as GCC 12 needs
   try {
-    reply = co_await repository_->customersApi().sendOrThrow(snapshot.address, snapshot.amountInCoin,
-                                                             currency.net.toLower(), currency.coin, currency.type);
+    reply = co_await repository_->customersApi().sendOrThrow(snapshot.address, snapshot.amountInCoin, chain,
+                                                             currency.coin, currency.type);
   } catch (const ApiException& error) {
     // A refusal or a closed port means nothing was sent; anything else may have reached the backend.
     using K = ApiException::Kind;

@@ -279,10 +279,14 @@ QCoro::Task<void> SendViewModel::requestQuote() {
     emit figuresChanged();
     co_return;
   }
+  // Every argument is made before the co_await: GCC 12 mishandles the temporaries of a
+  // conditional expression inside one (it freed them twice).
   const bool token = isToken(currency);
-  const SendQuoteModel quote = co_await repository_->customersApi().getSendQuote(
-      address, *asked, (token ? currency.networkId : currency.net).toLower(),
-      token ? std::optional<QString>(currency.coin.toLower()) : std::nullopt, currency.type.toLower());
+  const QString chainKey = (token ? currency.networkId : currency.net).toLower();
+  const std::optional<QString> tokenKey = token ? std::optional<QString>(currency.coin.toLower()) : std::nullopt;
+  const QString assetType = currency.type.toLower();
+  const SendQuoteModel quote =
+      co_await repository_->customersApi().getSendQuote(address, *asked, chainKey, tokenKey, assetType);
   // Only the newest answer, for the inputs the form still holds, is shown.
   if (!guard || currentInputs() != inputs)
     co_return;
