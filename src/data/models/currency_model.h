@@ -22,6 +22,9 @@ struct CurrencyModel {
   Number minSendingValue;
   Number minSendingValueInDollar;
 
+  // A token on another coin's network (type "token", any case): its fee, rate and network differ.
+  bool isToken() const { return type.toLower() == QLatin1String("token"); }
+
   static CurrencyModel fromJson(JsonValue json);
   bool operator==(const CurrencyModel&) const = default;
 };

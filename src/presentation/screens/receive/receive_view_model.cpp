@@ -63,10 +63,6 @@ QVariantMap ReceiveViewModel::picture() const {
   return currencyRow(selected_.value_or(CurrencyModel{}), currencies_);
 }
 
-bool ReceiveViewModel::isToken() const {
-  return picture().value(QStringLiteral("isToken")).toBool();
-}
-
 QString ReceiveViewModel::missingText() const {
   return i18n(QStringLiteral("This currency is no longer in your wallet."));
 }
@@ -76,13 +72,13 @@ QString ReceiveViewModel::warningText() const {
     return {};
   // The phrases are translated; the coin and the network id stay as the wallet names them.
   QString text = i18n(QStringLiteral("Only send")) + QLatin1Char(' ') + selected_->coin + QLatin1Char(' ');
-  if (isToken())
+  if (selected_->isToken())
     text += QLatin1Char('(') + selected_->networkId + QStringLiteral(") ");
   return text + i18n(QStringLiteral("to this address or you will lose your funds")) + QLatin1Char('.');
 }
 
 QStringList ReceiveViewModel::tags() const {
-  if (!isToken())
+  if (!selected_ || !selected_->isToken())
     return {};
   return {selected_->network, selected_->standard};
 }

@@ -88,7 +88,6 @@ signals:
 private:
   void read(const Session& session);
   void select();
-  bool isToken() const;
 
   QList<CurrencyModel> currencies_;
   QString username_;

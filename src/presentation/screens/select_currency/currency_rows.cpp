@@ -23,7 +23,7 @@ std::optional<CurrencyModel> findCurrency(const QString& coin, const QString& ne
 }
 
 QVariantMap currencyRow(const CurrencyModel& c, const QList<CurrencyModel>& currencies) {
-  const bool isToken = c.type.toLower() == QLatin1String("token");
+  const bool isToken = c.isToken();
   return {
       {QStringLiteral("coin"), c.coin.toUpper()},
       {QStringLiteral("name"), c.name},

@@ -4,7 +4,6 @@
 #include "data/api/api_exception.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
-#include "my_app.h"
 #include "presentation/screens/home/home_view_model.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
@@ -17,42 +16,29 @@
 #include <QJsonObject>
 #include <cmath>
 
-namespace {
-
-QString truncated(double value) {
-  return Number(Utils::truncateNumbersResult(value)).toText();
-}
-
-UserSession* currentUserSession() {
-  MyApp* app = MyApp::instance();
-  return app ? app->sessions().current() : nullptr;
-}
-
-} // namespace
-
 QVariantMap SendViewModel::summary() const {
   if (!currency_ || !snapshot_)
     return {};
   const CurrencyModel& c = *currency_;
   const FeeAndAmountAfterSendModel& f = snapshot_->figures;
-  const bool token = c.type.toLower() == QLatin1String("token");
+  const bool token = c.isToken();
   const bool internal = snapshot_->inputs.internal;
   const QString coin = c.coin.toUpper();
   const QString feeUnit = (token ? c.networkId : c.coin).toUpper();
   return {
       {QStringLiteral("title"), i18n(QStringLiteral("Send")) + QLatin1Char(' ') + coin},
       {QStringLiteral("coin"), coin},
-      {QStringLiteral("total"), truncated(f.totalAmount)},
+      {QStringLiteral("total"), figureText(f.totalAmount)},
       {QStringLiteral("totalInDollar"),
        QStringLiteral("≈ $") + Utils::formatNumberFiat(f.totalAmountInDollar) + QStringLiteral(" USD")},
       {QStringLiteral("to"), snapshot_->inputs.recipient + (internal ? QStringLiteral(".velorapay") : QString())},
       {QStringLiteral("address"), internal ? QString() : groupedAddress(snapshot_->address)},
       {QStringLiteral("lookalike"), internal ? QString() : lookalikeOf(snapshot_->address, knownAddresses())},
       {QStringLiteral("network"), internal ? QString() : (token ? c.network : c.name)},
-      {QStringLiteral("networkFee"), truncated(f.networkFee) + QStringLiteral("  ") + feeUnit + QStringLiteral(" (") +
+      {QStringLiteral("networkFee"), figureText(f.networkFee) + QStringLiteral("  ") + feeUnit + QStringLiteral(" (") +
                                          Utils::formatNumberFiat(f.networkFeeInDollar) + QStringLiteral(" USD)")},
       {QStringLiteral("type"), i18n(internal ? QStringLiteral("Internal") : QStringLiteral("External"))},
-      {QStringLiteral("receive"), truncated(f.sendAmount) + QLatin1Char(' ') + coin},
+      {QStringLiteral("receive"), figureText(f.sendAmount) + QLatin1Char(' ') + coin},
       {QStringLiteral("receiveInDollar"),
        QStringLiteral("≈") + Utils::formatNumberFiat(f.sendAmountInDollar) + QStringLiteral(" USD")},
   };
@@ -150,7 +136,7 @@ QString SendViewModel::lookalikeOf(const QString& address, const QStringList& kn
 
 QStringList SendViewModel::knownAddresses() const {
   QStringList known;
-  if (UserSession* session = currentUserSession())
+  if (UserSession* session = userSession())
     known = session->recipients();
   const Session& current = sessionCubit_->session();
   if (current.details && current.details->contacts && current.details->contacts->value) {
@@ -196,7 +182,7 @@ QCoro::Task<void> SendViewModel::send() {
   if (reply && reply->status != 0) {
     result_ = {{QStringLiteral("hash"), reply->hash.value_or(QString())},
                {QStringLiteral("explorer"), reply->explorer}};
-    if (UserSession* session = currentUserSession())
+    if (UserSession* session = userSession())
       session->recipients().append(snapshot.address);
     emit sendStateChanged();
     emit sent();
@@ -220,6 +206,6 @@ QCoro::Task<void> SendViewModel::send() {
 
 void SendViewModel::refreshSession() {
   // The session's own refresh, which outlives this dialog: Done may close it at once.
-  if (UserSession* session = currentUserSession())
+  if (UserSession* session = userSession())
     session->home(*repository_, *sessionCubit_).refresh();
 }

@@ -6,38 +6,26 @@
 #include "presentation/screens/select_currency/currency_rows.h"
 #include "presentation/screens/send/send_rules.h"
 #include "state/session_cubit.h"
+#include "state/sessions.h"
 #include "state/user_session.h"
 #include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
-namespace {
-
-bool isToken(const CurrencyModel& c) {
-  return c.type.toLower() == QLatin1String("token");
+UserSession* SendViewModel::userSession() {
+  Sessions* sessions = Sessions::instance();
+  return sessions ? sessions->current() : nullptr;
 }
 
-// Where the unit switch stays between openings: with the session, so the next account starts
-// in the currency's own unit.
-bool* rememberedUnit() {
-  MyApp* app = MyApp::instance();
-  UserSession* session = app ? app->sessions().current() : nullptr;
-  return session ? &session->sendsInDollars() : nullptr;
-}
-
-} // namespace
-
-SendViewModel::SendViewModel(QObject* parent) : QObject(parent) {
-  if (MyApp* app = MyApp::instance()) {
-    repository_ = &app->repository();
-    sessionCubit_ = &app->blocProviders().sessionCubit();
-  }
-  countdown_.setInterval(1000);
-  connect(&countdown_, &QTimer::timeout, this, &SendViewModel::tick);
-}
+SendViewModel::SendViewModel(QObject* parent)
+    : SendViewModel(MyApp::instance() ? &MyApp::instance()->repository() : nullptr,
+                    MyApp::instance() ? &MyApp::instance()->blocProviders().sessionCubit() : nullptr, parent) {}
 
 SendViewModel::SendViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
-    : QObject(parent), repository_(&repository), sessionCubit_(&sessionCubit) {
+    : SendViewModel(&repository, &sessionCubit, parent) {}
+
+SendViewModel::SendViewModel(Repository* repository, SessionCubit* sessionCubit, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
   countdown_.setInterval(1000);
   connect(&countdown_, &QTimer::timeout, this, &SendViewModel::tick);
 }
@@ -51,11 +39,11 @@ bool SendViewModel::open(const QString& coin, const QString& assetType, const QS
     fToast().toast(i18n(QStringLiteral("This currency is no longer in your wallet.")), ToastService::Error);
     return false;
   }
-  if (const bool* unit = rememberedUnit())
-    inDollars_ = *unit;
+  // The unit switch stays where it was at the last opening in this session.
+  if (UserSession* session = userSession())
+    inDollars_ = session->sendsInDollars();
   internal_ = transactionType == QLatin1String("internalcontacts");
   recipient_ = recipient;
-  usernameIsEmpty_ = recipient.isEmpty();
   amountText_.clear();
   amountError_.clear();
   refreshCount_ = 0;
@@ -72,7 +60,6 @@ QVariantMap SendViewModel::currency() const {
   QVariantMap row = currencyRow(*currency_, all);
   row.insert(QStringLiteral("balanceLine"), Utils::getBalanceFraction(currency_->balance, currency_->coin) +
                                                 QLatin1Char(' ') + currency_->coin.toUpper());
-  row.insert(QStringLiteral("rawCoin"), currency_->coin);
   return row;
 }
 
@@ -87,23 +74,21 @@ QString SendViewModel::otherUnit() const {
 QString SendViewModel::networkFeeText() const {
   if (!currency_)
     return {};
-  const QString unit = isToken(*currency_) ? currency_->networkId : currency_->coin;
-  return Number(Utils::truncateNumbersResult(figures_.networkFee)).toText() + QLatin1Char(' ') + unit.toUpper() +
-         QStringLiteral(" ($") + Utils::formatNumberFiat(figures_.networkFeeInDollar) + QStringLiteral(" USD)");
+  const QString unit = currency_->isToken() ? currency_->networkId : currency_->coin;
+  return figureText(figures_.networkFee) + QLatin1Char(' ') + unit.toUpper() + QStringLiteral(" ($") +
+         Utils::formatNumberFiat(figures_.networkFeeInDollar) + QStringLiteral(" USD)");
 }
 
 QString SendViewModel::totalText() const {
   if (!currency_)
     return {};
-  return Number(Utils::truncateNumbersResult(figures_.totalAmount)).toText() + QLatin1Char(' ') +
-         currency_->coin.toUpper() + QStringLiteral(" ($") + Utils::formatNumberFiat(figures_.totalAmountInDollar) +
-         QStringLiteral(" USD)");
+  return figureText(figures_.totalAmount) + QLatin1Char(' ') + currency_->coin.toUpper() + QStringLiteral(" ($") +
+         Utils::formatNumberFiat(figures_.totalAmountInDollar) + QStringLiteral(" USD)");
 }
 
 void SendViewModel::chooseInternal(bool internal) {
   internal_ = internal;
   recipient_.clear();
-  usernameIsEmpty_ = true;
   emit formChanged();
   applyAmountRules();
 }
@@ -112,7 +97,6 @@ void SendViewModel::editRecipient(const QString& text) {
   if (text == recipient_)
     return;
   recipient_ = text;
-  usernameIsEmpty_ = text.isEmpty();
   emit formChanged();
   // A username is looked up once typing pauses; an address is checked by its quote.
   if (!amountText_.isEmpty())
@@ -124,7 +108,6 @@ void SendViewModel::pasteRecipient() {
   if (!pasted || pasted->trimmed().isEmpty())
     return;
   recipient_ = SendRules::normalizeRecipient(*pasted, internal_);
-  usernameIsEmpty_ = recipient_.isEmpty();
   emit formChanged();
   if (!amountText_.isEmpty())
     scheduleQuote();
@@ -141,8 +124,8 @@ QString SendViewModel::editAmount(const QString& text) {
 
 void SendViewModel::flipUnit() {
   inDollars_ = !inDollars_;
-  if (bool* unit = rememberedUnit())
-    *unit = inDollars_;
+  if (UserSession* session = userSession())
+    session->sendsInDollars() = inDollars_;
   amountText_.clear();
   amountError_.clear();
   emit formChanged();
@@ -194,16 +177,6 @@ void SendViewModel::setFigures(const FeeAndAmountAfterSendModel& figures) {
   emit figuresChanged();
 }
 
-void SendViewModel::dropQuote() {
-  snapshot_.reset();
-  quoteExpiry_.reset();
-  quotes_.dropAll();
-  quoting_ = false;
-  emit figuresChanged();
-  emit countdownChanged();
-  emit sendStateChanged();
-}
-
 bool SendViewModel::continueToSummary() {
   const QuoteInputs inputs = currentInputs();
   if (inputs.recipient.isEmpty()) {
@@ -223,7 +196,7 @@ QCoro::Task<void> SendViewModel::fetchRate() {
   if (!repository_ || !currency_)
     co_return;
   CoroutineGuard guard(this, &rates_);
-  const QString id = isToken(*currency_) ? currency_->cgId : currency_->name;
+  const QString id = currency_->isToken() ? currency_->cgId : currency_->name;
   const CurrencyRateResponse answer = co_await repository_->customersApi().getCoinRate(id);
   // A quote's rate, once there is one, is newer than the opening's.
   if (!guard || snapshot_)
@@ -281,7 +254,7 @@ QCoro::Task<void> SendViewModel::requestQuote() {
   }
   // Every argument is made before the co_await: GCC 12 mishandles the temporaries of a
   // conditional expression inside one (it freed them twice).
-  const bool token = isToken(currency);
+  const bool token = currency.isToken();
   const QString chainKey = (token ? currency.networkId : currency.net).toLower();
   const std::optional<QString> tokenKey = token ? std::optional<QString>(currency.coin.toLower()) : std::nullopt;
   const QString assetType = currency.type.toLower();

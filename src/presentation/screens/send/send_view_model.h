@@ -16,6 +16,7 @@
 
 class Repository;
 class SessionCubit;
+class UserSession;
 
 // One opening of the send dialog, from the form to the result: owned by the dialog. Every
 // quote carries what it was asked for; an answer counts only while it is the newest and the
@@ -62,7 +63,7 @@ public:
   QVariantMap currency() const;
   bool internal() const { return internal_; }
   QString recipient() const { return recipient_; }
-  bool usernameIsEmpty() const { return usernameIsEmpty_; }
+  bool usernameIsEmpty() const { return recipient_.isEmpty(); }
   QString amountText() const { return amountText_; }
   bool inDollars() const { return inDollars_; }
   QString amountUnit() const;
@@ -125,12 +126,14 @@ signals:
   void sent();
 
 private:
+  SendViewModel(Repository* repository, SessionCubit* sessionCubit, QObject* parent);
+  // The session this opening belongs to (null for a page drawn on its own).
+  static UserSession* userSession();
   QuoteInputs currentInputs() const;
   bool snapshotIsCurrent() const;
   void applyAmountRules();
   void scheduleQuote();
   void setFigures(const FeeAndAmountAfterSendModel& figures);
-  void dropQuote();
   // The deposit address of that user for the currency; nullopt when no user has the name.
   QCoro::Task<std::optional<QString>> resolveUsername(QString username, CurrencyModel currency);
   QCoro::Task<void> fetchRate();
@@ -142,7 +145,6 @@ private:
   std::optional<CurrencyModel> currency_;
   bool internal_ = false;
   QString recipient_;
-  bool usernameIsEmpty_ = false;
   QString amountText_;
   bool inDollars_ = false;
   QString amountError_;
