@@ -10,8 +10,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${VELORAPAY_BUILD_DIR:-build/ci}")
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" && -z "${VELORAPAY_A11Y_OWN_BUS:-}" ]] || \
-  exec env VELORAPAY_A11Y_OWN_BUS= dbus-run-session -- "$0" "$@"
+# Always on a private session bus, so the keyring and accessibility bus started here never
+# touch the user's own.
+[[ -n "${VELORAPAY_A11Y_PRIVATE_BUS:-}" ]] || exec env VELORAPAY_A11Y_PRIVATE_BUS=1 dbus-run-session -- "$0" "$@"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

@@ -86,21 +86,15 @@ class Client:
         print("typed into   %r" % name)
         time.sleep(0.3)
 
-    def keys(self, text):
-        subprocess.run(["xdotool", "type", "--delay", "40", text], check=True)
-        time.sleep(0.3)
-
     def shot(self, name):
         """Keeps the screen as it is now, when --shots FOLDER was given."""
         if SHOTS:
             time.sleep(1)
             subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], check=True)
 
-    def dump(self, roles=None):
+    def dump(self):
         for n in walk(self.app):
             try:
-                if roles and n.getRoleName() not in roles:
-                    continue
                 if n.name or n.getRoleName() in ("push button", "text", "password text", "check box"):
                     print("%-16s %r %r %s" % (n.getRoleName(), n.name, n.description, "" if showing(n) else "(hidden)"))
             except Exception:
