@@ -2,6 +2,7 @@
 
 #include "presentation/screens/dashboard/dashboard_view_model.h"
 #include "presentation/screens/home/home_view_model.h"
+#include "presentation/screens/transactions/transaction_view_model.h"
 
 UserSession::UserSession(quint64 serial, QObject* parent) : QObject(parent), serial_(serial) {}
 
@@ -17,4 +18,10 @@ HomeViewModel& UserSession::home(Repository& repository, SessionCubit& sessionCu
   if (!home_)
     home_ = std::make_unique<HomeViewModel>(repository, sessionCubit);
   return *home_;
+}
+
+TransactionViewModel& UserSession::transactions(Repository& repository, SessionCubit& sessionCubit) {
+  if (!transactions_)
+    transactions_ = std::make_unique<TransactionViewModel>(repository, sessionCubit);
+  return *transactions_;
 }

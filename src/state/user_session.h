@@ -8,6 +8,7 @@ class DashboardViewModel;
 class HomeViewModel;
 class Repository;
 class SessionCubit;
+class TransactionViewModel;
 
 // What one session of one account shares among its pages. The application replaces it at
 // every session boundary (sign-in, sign-out, a resume that does not return to a living
@@ -26,6 +27,8 @@ public:
   // first use: the dashboard's page index, the home page's rows.
   DashboardViewModel& dashboard();
   HomeViewModel& home(Repository& repository, SessionCubit& sessionCubit);
+  // The transaction history, its filters and search: the history page and the contacts.
+  TransactionViewModel& transactions(Repository& repository, SessionCubit& sessionCubit);
   // Whether the send form takes amounts in dollars: the unit switch keeps its place between
   // openings of the send dialog.
   bool& sendsInDollars() { return sendsInDollars_; }
@@ -36,6 +39,7 @@ private:
   quint64 serial_;
   std::unique_ptr<DashboardViewModel> dashboard_;
   std::unique_ptr<HomeViewModel> home_;
+  std::unique_ptr<TransactionViewModel> transactions_;
   bool sendsInDollars_ = false;
   QStringList recipients_;
 };

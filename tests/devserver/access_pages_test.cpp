@@ -222,7 +222,8 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   // A row opens the currency's details; closing them clears the selection.
   click("currencyRow:LTC");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsDialog"); }, 5000));
-  EXPECT_TRUE(item("currencyDetailsArguments")->property("text").toString().contains(R"("coin":"LTC")"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsDialog")->property("c").toMap().value("coin") == "LTC"; },
+                              5000));
   click("currencyDetailsClose");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !item("currencyDetailsDialog"); }, 5000));
 

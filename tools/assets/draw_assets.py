@@ -26,6 +26,7 @@ GREY_500 = "#A5A5B2"
 GREY_700 = "#5F5F6F"
 VIOLET_50 = "#F3EFFD"
 YELLOW_500 = "#F59E0B"
+GREEN_500 = "#22C55E"
 
 
 def convert(*args):
@@ -197,6 +198,35 @@ def community_picture():
     convert(*commands, "-strip", str(IMAGES / "onboard3.png"))
 
 
+def history_icons():
+    # The transaction categories' badges, violet on the pale disc the rows draw behind them.
+    v = VIOLET_600
+    line_icon("withdraw-icon.png", v, "line 20,55 55,20", "polyline 28,20 55,20 55,47")
+    line_icon("deposit-icon.png", v, "line 55,20 20,55", "polyline 20,28 20,55 47,55")
+    line_icon("exchange-icon.png", v, "line 14,26 60,26", "polyline 48,14 60,26 48,38",
+              "line 61,49 15,49", "polyline 27,37 15,49 27,61")
+    line_icon("nft-icon.png", v, "polygon 37,8 62,22 62,52 37,66 12,52 12,22", "circle 37,37 37,27")
+    line_icon("cards-icon.png", v, "roundrectangle 8,16 66,58 6,6", "line 8,30 66,30", "line 18,46 34,46")
+    line_icon("buy-icon.png", v, "circle 37,37 37,9", "line 37,24 37,50", "line 24,37 50,37")
+    # The status marks of the details dialog and the filter bar's funnel.
+    line_icon("time-line-icon.png", YELLOW_500, "circle 37,37 37,10", "polyline 37,22 37,37 48,44")
+    line_icon("check-small.png", GREEN_500, "polyline 14,38 30,54 61,21")
+    line_icon("filters.png", GREY_700, "polygon 10,14 64,14 43,40 43,60 31,66 31,40")
+    # An empty history: a sheet of lines under a magnifying glass, at twice the 240-unit width
+    # it shows at.
+    convert(
+        "-size", "480x400", "xc:none",
+        "-stroke", "none", "-fill", VIOLET_50, "-draw", "circle 240,200 240,20",
+        "-fill", "white", "-stroke", GREY_400, "-strokewidth", "8",
+        "-draw", "roundrectangle 150,70 310,320 18,18",
+        "-stroke", VIOLET_400, "-strokewidth", "12",
+        *[item for y in (120, 170, 220) for item in ("-draw", f"stroke-linecap round line 185,{y} 275,{y}")],
+        "-fill", "none", "-stroke", VIOLET_600, "-strokewidth", "16",
+        "-draw", "circle 320,270 320,218",
+        "-draw", "stroke-linecap round line 357,307 400,350",
+        "-strip", str(IMAGES / "no-transactions-image.png"))
+
+
 def colour(hex_rgb):
     value = hex_rgb.lstrip("#")
     return [round(int(value[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
@@ -306,6 +336,7 @@ if __name__ == "__main__":
     warning_sign()
     username_placeholder()
     community_picture()
+    history_icons()
     loading_animation()
     splash_animation()
     send_progress_animation()

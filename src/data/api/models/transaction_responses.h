@@ -7,6 +7,7 @@
 // The transactions of one currency.
 struct CurrencyTransactionResponse {
   QList<TransactionsModel> list;
+  bool answered = false; // false in the fallback of a failed request
 
   static CurrencyTransactionResponse fromJson(JsonValue json);
 };
@@ -14,6 +15,7 @@ struct CurrencyTransactionResponse {
 // The transactions of every currency of the wallet.
 struct TransactionResponseModel {
   QList<TransactionsModel> list;
+  bool answered = false; // false in the fallback of a failed request
 
   static TransactionResponseModel fromJson(JsonValue json);
 };

@@ -2,16 +2,6 @@
 
 #include "utilities/utils.h"
 
-QString getNetworkImage(const QString& network, const QList<CurrencyModel>& currencies) {
-  if (currencies.isEmpty())
-    return {};
-  const QString wanted = network.toLower();
-  for (const CurrencyModel& c : currencies)
-    if (c.name.toLower() == wanted)
-      return c.icon;
-  return currencies.first().icon;
-}
-
 std::optional<CurrencyModel> findCurrency(const QString& coin, const QString& network, const QString& assetType,
                                           const QList<CurrencyModel>& currencies) {
   const QString wanted = coin.toLower();

@@ -1,15 +1,12 @@
 #pragma once
 
 #include "data/models/currency_model.h"
+#include "presentation/screens/transactions/transaction_lookups.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <optional>
-
-// The picture of a token's network: the icon of the first currency named after the network
-// (any case), else the first currency's icon; empty without currencies.
-QString getNetworkImage(const QString& network, const QList<CurrencyModel>& currencies);
 
 // The session's currency a dialog was opened for: the first whose coin equals `coin` in any
 // case and, when `assetType` is "token" in any case, whose network equals `network` as well.

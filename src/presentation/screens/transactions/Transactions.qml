@@ -1,7 +1,125 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Dialogs
+import QtQuick.Layouts
 import Velorapay
 
-// The dashboard's "Transactions" page; its screen comes with its own issue.
-DashboardPagePlaceholder {
-    title: "Transactions"
-    pageName: "Transactions"
+// The dashboard's "Transactions" page: every transaction of the wallet, searched from the
+// header and narrowed by the filter bar, each row opening its details. Refreshed by the
+// header's button, F5, Ctrl+R or a pull past the top; what is listed exports to a CSV file.
+ColumnLayout {
+    id: root
+
+    required property Item frame
+    readonly property TransactionViewModel viewModel: state.viewModel
+    // Nothing to filter yet: the first load runs, or the wallet has no transaction at all.
+    readonly property bool bare: viewModel && !viewModel.filtered && (!viewModel.loaded || viewModel.historyEmpty)
+
+    objectName: "transactionsPage"
+    spacing: 0
+    Component.onCompleted: if (viewModel) viewModel.open()
+
+    TransactionsPageState {
+        id: state
+    }
+    Shortcut {
+        sequences: [StandardKey.Refresh, "Ctrl+R"]
+        onActivated: root.viewModel.getTransactions()
+    }
+
+    MainHeaderBar {
+        id: header
+        Layout.fillWidth: true
+        frame: root.frame
+        title: "Transactions"
+        hint: "Search for Transactions"
+        onSearchEdited: text => root.viewModel.searchTransaction(text)
+
+        SecondaryButton {
+            objectName: "transactionsRefresh"
+            size: ButtonSize.Small
+            text: I18n.t("Refresh")
+            enabled: root.viewModel && !root.viewModel.loading
+            onClicked: root.viewModel.getTransactions()
+        }
+        SecondaryButton {
+            objectName: "transactionsExport"
+            size: ButtonSize.Small
+            text: I18n.t("Export")
+            enabled: root.viewModel && root.viewModel.model.count > 0
+            onClicked: {
+                saveDialog.selectedFile = root.viewModel.exportFileSuggestion();
+                saveDialog.open();
+            }
+        }
+    }
+
+    FileDialog {
+        id: saveDialog
+        objectName: "transactionsExportDialog"
+        fileMode: FileDialog.SaveFile
+        title: I18n.t("Export")
+        nameFilters: ["CSV (*.csv)"]
+        onAccepted: root.viewModel.exportCsv(selectedFile)
+    }
+
+    ColumnLayout {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.margins: Scaled.w(24)
+        spacing: Scaled.h(16)
+
+        DefaultText {
+            objectName: "transactionsLoadFailed"
+            visible: root.viewModel && root.viewModel.loadFailed
+            Layout.fillWidth: true
+            content: I18n.t("The history could not be loaded. What you see may be out of date.")
+            wrapMode: Text.WordWrap
+            style: AppStyles.paragraph03SemiBold.withColor(MyColors.errorRed500)
+            Accessible.role: Accessible.AlertMessage
+        }
+        ColumnLayout {
+            objectName: "transactionsEmpty"
+            visible: root.bare && root.viewModel.historyEmpty
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Scaled.h(16)
+            Item {
+                Layout.fillHeight: true
+            }
+            Image {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 240
+                Layout.preferredHeight: 200
+                source: "qrc:/assets/images/no-transactions-image.png"
+                sourceSize: Qt.size(480, 400)
+                Accessible.ignored: true
+            }
+            DefaultText {
+                Layout.alignment: Qt.AlignHCenter
+                content: I18n.t("You don’t have any transactions yet.")
+                style: AppStyles.paragraph01SemiBold.withColor(MyColors.neutralGrey700)
+            }
+            Item {
+                Layout.fillHeight: true
+            }
+        }
+        FiltersWidget {
+            visible: !root.bare
+            Layout.fillWidth: true
+            viewModel: root.viewModel
+            dialogs: root.frame.dialogs
+        }
+        TransactionsList {
+            visible: !root.bare
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            viewModel: root.viewModel
+            dialogs: root.frame.dialogs
+        }
+        Item {
+            visible: root.bare && !root.viewModel.historyEmpty
+            Layout.fillHeight: true
+        }
+    }
 }

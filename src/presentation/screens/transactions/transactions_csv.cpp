@@ -1,0 +1,71 @@
+#include "presentation/screens/transactions/transactions_csv.h"
+
+#include "presentation/screens/transactions/transaction_lookups.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+
+QString csvCell(const QString& text) {
+  static const QRegularExpression plainNumber(QStringLiteral("^[-+]?\\d+(\\.\\d+)?$"));
+  QString cell = text;
+  if (!cell.isEmpty() && QStringLiteral("=+-@\t\r").contains(cell.front()) && !plainNumber.match(cell).hasMatch())
+    cell.prepend(QLatin1Char('\''));
+  if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n')) ||
+      cell.contains(QLatin1Char('\r')))
+    cell = QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+  return cell;
+}
+
+namespace {
+
+QString line(const QStringList& cells) {
+  QStringList quoted;
+  quoted.reserve(cells.size());
+  for (const QString& cell : cells)
+    quoted.append(csvCell(cell));
+  return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
+// A plain decimal a spreadsheet reads as a number: no exponent, no trailing zeros.
+QString amount(double value) {
+  QString text = QString::number(value, 'f', 8);
+  while (text.endsWith(QLatin1Char('0')))
+    text.chop(1);
+  if (text.endsWith(QLatin1Char('.')))
+    text.chop(1);
+  return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+} // namespace
+
+QByteArray transactionsCsv(const QList<TransactionsModel>& list, const QTimeZone& zone) {
+  QString text = line({QStringLiteral("Local time"), QStringLiteral("UTC time"), QStringLiteral("Category"),
+                       QStringLiteral("Kind"), QStringLiteral("Currency"), QStringLiteral("Network"),
+                       QStringLiteral("Amount"), QStringLiteral("Fee"), QStringLiteral("Fee unit"),
+                       QStringLiteral("Status"), QStringLiteral("Transaction id"), QStringLiteral("From"),
+                       QStringLiteral("To"), QStringLiteral("Username"), QStringLiteral("Explorer")});
+  for (const TransactionsModel& t : list) {
+    const QDateTime at = QDateTime::fromSecsSinceEpoch(t.time, zone);
+    const double magnitude = std::abs(t.amount);
+    text += line({
+        at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+        at.toUTC().toString(Qt::ISODate),
+        t.category,
+        isInternal(t) ? QStringLiteral("internal") : QStringLiteral("external"),
+        transactionUnit(t).toUpper(),
+        isToken(t) ? t.assetNetwork : t.coinName,
+        amount(isSend(t) ? -magnitude : magnitude),
+        amount(std::abs(t.fee)),
+        transactionUnit(t).toUpper(),
+        t.trusted == false ? QStringLiteral("pending") : QStringLiteral("confirmed"),
+        t.trId,
+        t.from,
+        t.to,
+        t.userName,
+        t.explorer,
+    });
+  }
+  return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "data/api/models/transactions_model.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QTimeZone>
+
+// One spreadsheet cell: quoted when it holds a comma, a quote or a line break (quotes
+// doubled), and, when it starts like a formula (= + - @ tab or carriage return) without being
+// a plain number, led by an apostrophe so that no spreadsheet runs it.
+QString csvCell(const QString& text);
+
+// The transactions as a UTF-8 CSV file (with a byte-order mark, so that spreadsheets read it
+// as UTF-8; lines end in CR LF): a heading line, then one line a transaction with its local
+// and UTC time, category, internal or external, currency, network, signed amount, fee and its
+// unit, status, id, both addresses, the counterpart's username and the explorer page.
+QByteArray transactionsCsv(const QList<TransactionsModel>& list, const QTimeZone& zone);
