@@ -150,24 +150,19 @@ bool isValidLegacy(std::string_view text, std::initializer_list<std::uint8_t> ve
          std::find(versions.begin(), versions.end(), decoded->first) != versions.end();
 }
 
-std::vector<std::uint8_t> randomBytes(std::size_t count) {
-  std::vector<std::uint8_t> bytes(count);
-  randombytes_buf(bytes.data(), bytes.size());
-  return bytes;
-}
-
 } // namespace
 
-std::string newAddress(AddressFamily family) {
+std::string addressFromHash(AddressFamily family, const std::array<std::uint8_t, 20>& hash) {
+  const std::vector<std::uint8_t> bytes(hash.begin(), hash.end());
   switch (family) {
   case AddressFamily::Bitcoin:
-    return segwitEncode("bc", randomBytes(20));
+    return segwitEncode("bc", bytes);
   case AddressFamily::Litecoin:
-    return segwitEncode("ltc", randomBytes(20));
+    return segwitEncode("ltc", bytes);
   case AddressFamily::Ethereum: {
     static constexpr char hex[] = "0123456789abcdef";
     std::string out = "0x";
-    for (const std::uint8_t b : randomBytes(20)) {
+    for (const std::uint8_t b : bytes) {
       out += hex[b >> 4];
       out += hex[b & 0xF];
     }
@@ -175,6 +170,12 @@ std::string newAddress(AddressFamily family) {
   }
   }
   return {};
+}
+
+std::string newAddress(AddressFamily family) {
+  std::array<std::uint8_t, 20> hash{};
+  randombytes_buf(hash.data(), hash.size());
+  return addressFromHash(family, hash);
 }
 
 bool isValidAddress(AddressFamily family, std::string_view text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +11,9 @@ enum class AddressFamily { Bitcoin, Litecoin, Ethereum };
 
 // A fresh random address of the family's native form (bech32 P2WPKH, or 0x + 40 hex digits).
 std::string newAddress(AddressFamily family);
+
+// The same form for a given 20-byte key hash, so that generated histories can be repeated.
+std::string addressFromHash(AddressFamily family, const std::array<std::uint8_t, 20>& hash);
 
 // True when the text is well formed for the family, checksums included (bech32 and
 // base58check; Ethereum addresses are checked for form only).

@@ -53,6 +53,7 @@ bool Statement::step() {
 void Statement::run() {
   while (step()) {
   }
+  sqlite3_reset(stmt_); // ready to run again with new bindings
 }
 
 std::int64_t Statement::integer(int column) const {

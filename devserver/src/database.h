@@ -36,7 +36,7 @@ public:
   Statement& bind(int index, const std::optional<std::string>& value);
 
   bool step(); // true while a row is available
-  void run();  // steps to completion
+  void run();  // steps to completion; the statement can then be bound and run again
   std::int64_t integer(int column) const;
   double real(int column) const;
   std::string text(int column) const;

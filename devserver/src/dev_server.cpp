@@ -8,6 +8,7 @@
 #include "push_gateway.h"
 #include "store_schema.h"
 #include "tls_identity.h"
+#include "transaction_seed.h"
 #include "wallet.h"
 
 #include <httplib.h>
@@ -25,7 +26,10 @@
 namespace {
 
 constexpr std::size_t kMaxBody = 1024 * 1024;
-constexpr const char* kJson = "application/json";
+// With the charset named, httplib sends replies as they are: it compresses only the bare
+// "application/json", and with Brotli at its slowest quality whenever the client accepts "br"
+// (Qt does), which took seconds for a long transaction history on a loopback hop.
+constexpr const char* kJson = "application/json; charset=utf-8";
 
 void writePrivateFile(const std::filesystem::path& path, const std::string& text) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -248,6 +252,10 @@ void DevServer::State::routeControls() {
   http->Post("/__control/clear-faults", guarded([this](const nlohmann::json&, httplib::Response& res) {
                faults.clear();
                sendJson(res, 200, {{"status", 1}});
+             }));
+  http->Post("/__control/seed-transactions", guarded([this](const nlohmann::json& body, httplib::Response& res) {
+               const CommandReply reply = seedTransactions(*database, body, unixNow());
+               sendJson(res, reply.httpStatus, reply.body);
              }));
   http->Post("/__control/push", guarded([this](const nlohmann::json& body, httplib::Response& res) {
                const std::string title = body.value("title", std::string("Velorapay"));

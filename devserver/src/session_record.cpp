@@ -55,10 +55,8 @@ nlohmann::ordered_json sessionRecord(Connection& db, const BackendContext& conte
     const double price = context.market.priceOf(currency.cgId);
     const double value = cents(amount::toCoins(atoms) * price);
     total += value;
-    nlohmann::ordered_json recent =
-        ledger::transactions(db, userId, currency.coin, context.market, context.baseUrl, now);
-    if (recent.size() > kTransactionsPerCurrency)
-      recent.erase(recent.begin() + kTransactionsPerCurrency, recent.end());
+    const nlohmann::ordered_json recent =
+        ledger::transactions(db, userId, currency.coin, context.market, context.baseUrl, now, kTransactionsPerCurrency);
     currencies.push_back({
         {"icon", context.baseUrl + "/images/coins/" + currency.cgId + "-large.png"},
         {"coin", currency.coin},

@@ -22,31 +22,6 @@ std::string usernameOf(Connection& db, std::int64_t userId) {
   return query.bind(1, userId).step() ? query.text(0) : std::string();
 }
 
-std::string newTransactionId(const WalletCurrency& currency) {
-  return currency.family == AddressFamily::Ethereum ? "0x" + crypto_text::randomHex(32) : crypto_text::randomHex(32);
-}
-
-void record(Connection& db, std::int64_t userId, const WalletCurrency& currency, const std::string& trid,
-            const std::string& from, const std::string& to, std::int64_t time, std::int64_t atoms,
-            std::int64_t feeAtoms, const char* category, const char* kind, const std::string& counterpart,
-            std::int64_t confirmedAt) {
-  db.prepare("INSERT INTO transactions(user_id, coin, trid, from_address, to_address, time, amount_atoms, fee_atoms, "
-             "category, kind, counterpart, confirmed_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-      .bind(1, userId)
-      .bind(2, currency.coin)
-      .bind(3, trid)
-      .bind(4, from)
-      .bind(5, to)
-      .bind(6, time)
-      .bind(7, atoms)
-      .bind(8, feeAtoms)
-      .bind(9, category)
-      .bind(10, kind)
-      .bind(11, counterpart)
-      .bind(12, confirmedAt)
-      .run();
-}
-
 } // namespace
 
 Wallet::Plan Wallet::plan(Connection& db, std::int64_t userId, const WalletCurrency& currency,
@@ -124,34 +99,27 @@ CommandReply Wallet::send(std::int64_t userId, const WalletCurrency& currency, c
                           const std::string& amountText) {
   auto db = context_.database.connect();
   const std::int64_t now = unixNow();
-  const std::string trid = newTransactionId(currency);
+  const std::string trid = ledger::transactionId(currency, crypto_text::randomHex(32));
   Transaction transaction(*db, Transaction::Kind::Write);
   const Plan planned = plan(*db, userId, currency, address, amountText);
   if (!planned.error.empty())
     return failureReply(planned.error);
   const std::int64_t charged = planned.atoms + planned.feeAtoms;
-  db->prepare("UPDATE balances SET atoms = atoms - ? WHERE user_id = ? AND coin = ?")
-      .bind(1, charged)
-      .bind(2, userId)
-      .bind(3, currency.coin)
-      .run();
+  ledger::addToBalance(*db, userId, currency.coin, -charged);
   const std::string from = ledger::addressOf(*db, userId, currency);
+  ledger::TransactionWriter rows(*db);
   std::string senderName;
   if (planned.recipientId) {
     senderName = usernameOf(*db, userId);
-    db->prepare("UPDATE balances SET atoms = atoms + ? WHERE user_id = ? AND coin = ?")
-        .bind(1, planned.atoms)
-        .bind(2, planned.recipientId)
-        .bind(3, currency.coin)
-        .run();
-    record(*db, userId, currency, trid, from, address, now, -planned.atoms, 0, "send", "internal",
-           usernameOf(*db, planned.recipientId), now);
-    record(*db, planned.recipientId, currency, trid, from, address, now, planned.atoms, 0, "receive", "internal",
-           senderName, now);
+    ledger::addToBalance(*db, planned.recipientId, currency.coin, planned.atoms);
+    rows.add(userId, {currency.coin, trid, from, address, now, -planned.atoms, 0, "send", "internal",
+                      usernameOf(*db, planned.recipientId), now});
+    rows.add(planned.recipientId,
+             {currency.coin, trid, from, address, now, planned.atoms, 0, "receive", "internal", senderName, now});
   } else {
     // An outside send is pending for a minute, as if waiting for its first confirmation.
-    record(*db, userId, currency, trid, from, address, now, -planned.atoms, planned.feeAtoms, "send", "external", "",
-           now + 60);
+    rows.add(userId, {currency.coin, trid, from, address, now, -planned.atoms, planned.feeAtoms, "send", "external", "",
+                      now + 60});
   }
   transaction.commit();
   if (planned.recipientId && context_.notifyUser) {

@@ -39,6 +39,14 @@ std::int64_t balanceOf(Connection& db, std::int64_t userId, const std::string& c
   return query.bind(1, userId).bind(2, coin).step() ? query.integer(0) : 0;
 }
 
+void addToBalance(Connection& db, std::int64_t userId, const std::string& coin, std::int64_t atoms) {
+  db.prepare("UPDATE balances SET atoms = atoms + ? WHERE user_id = ? AND coin = ?")
+      .bind(1, atoms)
+      .bind(2, userId)
+      .bind(3, coin)
+      .run();
+}
+
 std::string addressOf(Connection& db, std::int64_t userId, const WalletCurrency& currency) {
   auto query = db.prepare("SELECT address FROM addresses WHERE user_id = ? AND family = ?");
   return query.bind(1, userId).bind(2, currency.net).step() ? query.text(0) : std::string();
@@ -49,6 +57,31 @@ std::optional<std::int64_t> ownerOfAddress(Connection& db, const std::string& ad
   if (query.bind(1, address).step())
     return query.integer(0);
   return std::nullopt;
+}
+
+TransactionWriter::TransactionWriter(Connection& db)
+    : insert_(db.prepare("INSERT INTO transactions(user_id, coin, trid, from_address, to_address, time, amount_atoms, "
+                         "fee_atoms, category, kind, counterpart, confirmed_at) "
+                         "VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")) {}
+
+void TransactionWriter::add(std::int64_t userId, const TransactionRow& row) {
+  insert_.bind(1, userId)
+      .bind(2, row.coin)
+      .bind(3, row.trid)
+      .bind(4, row.from)
+      .bind(5, row.to)
+      .bind(6, row.time)
+      .bind(7, row.amountAtoms)
+      .bind(8, row.feeAtoms)
+      .bind(9, row.category)
+      .bind(10, row.kind)
+      .bind(11, row.counterpart)
+      .bind(12, row.confirmedAt)
+      .run();
+}
+
+std::string transactionId(const WalletCurrency& currency, const std::string& hex) {
+  return currency.family == AddressFamily::Ethereum ? "0x" + hex : hex;
 }
 
 std::string explorerLink(const std::string& baseUrl, const WalletCurrency& currency, const std::string& trid) {
@@ -62,11 +95,12 @@ nlohmann::ordered_json coinsJson(std::int64_t atoms) {
 }
 
 nlohmann::ordered_json transactions(Connection& db, std::int64_t userId, const std::string& coin,
-                                    const MarketData& market, const std::string& baseUrl, std::int64_t now) {
+                                    const MarketData& market, const std::string& baseUrl, std::int64_t now, int limit) {
   auto query = db.prepare(
       "SELECT coin, trid, from_address, to_address, time, amount_atoms, fee_atoms, category, kind, counterpart, "
-      "confirmed_at FROM transactions WHERE user_id = ?1 AND (?2 = '' OR coin = ?2) ORDER BY time DESC, id DESC");
-  query.bind(1, userId).bind(2, coin);
+      "confirmed_at FROM transactions WHERE user_id = ?1 AND (?2 = '' OR coin = ?2) ORDER BY time DESC, id DESC "
+      "LIMIT ?3");
+  query.bind(1, userId).bind(2, coin).bind(3, limit > 0 ? limit : -1);
   nlohmann::ordered_json list = nlohmann::ordered_json::array();
   while (query.step()) {
     const std::string code = query.text(0);

@@ -349,6 +349,43 @@ TEST_F(ClientFacades, TwoUsersSendToEachOtherAndOneSendsOutside) {
   EXPECT_EQ(outside->trusted, false); // pending until its first confirmation
 }
 
+// A history as long as a busy account's (the test control seeds it) reaches the client whole,
+// each currency's listing holding its own rows and the pending flag intact.
+TEST_F(ClientFacades, ALongSeededHistoryReachesTheClientWhole) {
+  const QString ann = QStringLiteral("ann@example.com");
+  signUp(ann);
+  backend.seedTransactions(ann.toStdString(), 10000, 11);
+  backend.seedTransactions(
+      ann.toStdString(),
+      devtest::Json::array(
+          {{{"coin", "USDT"}, {"category", "receive"}, {"amount", "250"}, {"pending", true}, {"trid", "0xfeed"}}}));
+  const QList<TransactionsModel> all = awaitTask(customers().getAllCurrenciesTransaction()).list;
+  ASSERT_EQ(all.size(), 10001);
+  EXPECT_EQ(all[0].trId, QStringLiteral("0xfeed")); // the newest comes first
+  EXPECT_EQ(all[0].trusted, false);
+  EXPECT_EQ(all[0].amount, 250);
+  EXPECT_EQ(all[0].assetType, QStringLiteral("token"));
+  const auto pending =
+      std::count_if(all.begin(), all.end(), [](const TransactionsModel& t) { return t.trusted == false; });
+  EXPECT_GT(pending, 1);
+  EXPECT_LT(pending, 1000);
+
+  qsizetype listed = 0;
+  for (const auto& [chain, token, coin] :
+       {std::tuple{"btc", "", "BTC"}, std::tuple{"eth", "", "ETH"}, std::tuple{"ltc", "", "LTC"},
+        std::tuple{"eth", "USDT", "USDT"}, std::tuple{"eth", "USDC", "USDC"}}) {
+    const bool isToken = *token != 0;
+    const std::optional<QString> tokenCode = isToken ? std::optional<QString>(token) : std::nullopt;
+    const QString assetType = isToken ? QStringLiteral("token") : QStringLiteral("coin");
+    const QList<TransactionsModel> one =
+        awaitTask(customers().getCurrencyTransaction(chain, tokenCode, assetType)).list;
+    EXPECT_TRUE(std::all_of(one.begin(), one.end(), [&](const TransactionsModel& t) { return t.coin == coin; }))
+        << coin;
+    listed += one.size();
+  }
+  EXPECT_EQ(listed, all.size());
+}
+
 // --- Expired sessions as the client sees them --------------------------------------------
 
 // How the backend comes to report the expiry: its own expiry of the user's sessions, or a

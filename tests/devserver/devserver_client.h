@@ -91,25 +91,43 @@ public:
     return client;
   }
 
-  Json control(const std::string& path, const Json& body = Json::object()) const {
+  // A control request's status and body as they came (mailbox: one JSON text per line).
+  Reply controlRequest(const std::string& path, const Json& body = Json::object()) const {
     auto client = rawClient();
     const httplib::Headers headers = {{"X-Control-Token", server_->controlToken()}};
     const auto res = path == "mailbox" ? client->Get("/__control/mailbox", headers)
                                        : client->Post("/__control/" + path, headers, body.dump(), "application/json");
     EXPECT_TRUE(res) << "control " << path;
+    Reply reply;
     if (!res)
-      return {};
+      return reply;
+    reply.status = res->status;
     if (path == "mailbox") {
-      Json mails = Json::array();
+      reply.body = Json::array();
       std::size_t start = 0;
       while (start < res->body.size()) {
         const std::size_t end = res->body.find('\n', start);
-        mails.push_back(Json::parse(res->body.substr(start, end - start)));
+        reply.body.push_back(Json::parse(res->body.substr(start, end - start)));
         start = end == std::string::npos ? res->body.size() : end + 1;
       }
-      return mails;
+    } else {
+      reply.body = Json::parse(res->body, nullptr, false);
     }
-    return Json::parse(res->body);
+    return reply;
+  }
+  Json control(const std::string& path, const Json& body = Json::object()) const {
+    return controlRequest(path, body).body;
+  }
+
+  // Adds rows to the user's history (the fields of devserver/README.md's seed-transactions)
+  // or count rows generated from seed over the last days; expects them all to be added.
+  void seedTransactions(const std::string& email, const Json& rows) const {
+    expectSeeded(controlRequest("seed-transactions", {{"email", email}, {"transactions", rows}}), rows.size());
+  }
+  void seedTransactions(const std::string& email, int count, std::uint64_t seed, int days = 400) const {
+    expectSeeded(
+        controlRequest("seed-transactions", {{"email", email}, {"count", count}, {"seed", seed}, {"days", days}}),
+        static_cast<std::size_t>(count));
   }
 
   // The newest code mailed to the address.
@@ -122,6 +140,11 @@ public:
   }
 
 private:
+  static void expectSeeded(const Reply& reply, std::size_t count) {
+    EXPECT_EQ(reply.status, 200) << reply.body.dump();
+    EXPECT_EQ(reply.body.is_object() ? reply.body.value("added", std::size_t{0}) : 0, count) << reply.body.dump();
+  }
+
   QTemporaryDir dir_;
   std::unique_ptr<DevServer> server_;
 };
@@ -188,6 +211,12 @@ inline Client signUp(const Server& server, const std::string& email, const std::
   const Reply login = client.login(email, password);
   EXPECT_EQ(login.body["status"], 1) << login.body.dump();
   return client;
+}
+
+// One currency's history: the chain key, and the token code for a token.
+inline Json historyCommand(const std::string& chain, const std::string& token = "") {
+  const Json list = token.empty() ? Json::object() : Json({{"token", token}});
+  return {{"blockChain", {{chain, {{"wallet", {{"listTransactions", list}}}}}, {"responseFormat", "json"}}}};
 }
 
 inline const Json* currency(const Json& session, const std::string& coin) {

@@ -219,6 +219,19 @@ TEST_F(DevserverProtocol, ServesItsOwnPictures) {
   EXPECT_EQ(http->Get("/images/coins/nosuchcoin-large.png")->status, 404);
 }
 
+// Replies go out as they are, even to a client that accepts Brotli as Qt does: squeezing a
+// long history at Brotli's slowest quality cost seconds per command.
+TEST_F(DevserverProtocol, RepliesAreNotCompressed) {
+  auto http = server.rawClient();
+  const httplib::Headers headers = {{"project", projectHeader()}, {"Accept-Encoding", "gzip, deflate, br"}};
+  const auto res = http->Post("/", headers, R"({"listCoins":{}})", "application/json");
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->status, 200);
+  EXPECT_EQ(res->get_header_value("Content-Encoding"), "");
+  EXPECT_EQ(res->get_header_value("Content-Type"), "application/json; charset=utf-8");
+  EXPECT_EQ(Json::parse(res->body)["list"].size(), 100u);
+}
+
 TEST_F(DevserverProtocol, FaultInjectionCansRepliesAndThenStops) {
   server.control("fail-next", {{"count", 2}, {"status", 502}, {"body", R"({"status":0,"msg":"upstream"})"}});
   EXPECT_EQ(client.status().status, 502);

@@ -26,11 +26,6 @@ Json sendCommand(const std::string& chain, const std::string& address, const std
            {{"coin", chain}, {"token", token}, {"address", address}, {"amount", amount}, {"responseFormat", "json"}}}};
 }
 
-Json historyCommand(const std::string& chain, const std::string& token = "") {
-  const Json list = token.empty() ? Json::object() : Json({{"token", token}});
-  return {{"blockChain", {{chain, {{"wallet", {{"listTransactions", list}}}}}, {"responseFormat", "json"}}}};
-}
-
 double balance(Client& client, const std::string& coin) {
   return currency(client.status().body["session"], coin)->at("balance").get<double>();
 }
