@@ -14,7 +14,7 @@ packages=(
   qml6-module-qtquick-window qml6-module-qtquick-templates qml6-module-qtqml-workerscript
   qml6-module-qtquick-shapes qml6-module-qtmultimedia qml6-module-qt5compat-graphicaleffects
   qml6-module-qtcharts qml6-module-qt-labs-lottieqt qml6-module-qttest qml6-module-qtwebsockets
-  qt6-qpa-plugins libqt6svg6 qml6-module-qtquick-dialogs
+  qt6-qpa-plugins libqt6svg6 qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   fonts-inter
   # playing the onboarding film (H.264 in MP4) through Qt Multimedia's GStreamer backend
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

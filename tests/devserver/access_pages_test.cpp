@@ -224,6 +224,7 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsDialog"); }, 5000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsDialog")->property("c").toMap().value("coin") == "LTC"; },
                               5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 10000)); // its history loaded
   click("currencyDetailsClose");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !item("currencyDetailsDialog"); }, 5000));
 

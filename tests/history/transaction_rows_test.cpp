@@ -78,7 +78,7 @@ TEST(Details, InternalSendToAUsername) {
   EXPECT_EQ(labels, (QStringList{"To", "Network", "Network fee", "Transaction type", "Received amount", "Date"}));
   EXPECT_EQ(byLabel.value("To"), "bob.velorapay");
   EXPECT_EQ(byLabel.value("Network fee"), "0.0001 ETH");
-  EXPECT_EQ(byLabel.value("Transaction type"), "INTERNAL");
+  EXPECT_EQ(byLabel.value("Transaction type"), "INTERNAL"); // looked up as it stands, first letter raised
   EXPECT_EQ(byLabel.value("Received amount"), "1 ETH");
   EXPECT_EQ(byLabel.value("Date"), "05-03-2024 10:00:00");
 }

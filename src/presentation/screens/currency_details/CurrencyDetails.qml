@@ -229,6 +229,8 @@ Rectangle {
                 topPadding: 12
                 spacing: 6
                 DefaultText {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft // mirrored with the layout
                     content: parent.section
                     capitalise: false
                     style: AppStyles.paragraph03SemiBold.withColor(MyColors.neutralGrey600)

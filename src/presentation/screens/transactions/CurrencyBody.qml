@@ -9,7 +9,7 @@ FilterDialog {
     id: root
 
     // Taken once: a refresh of the session while the dialog is open does not move the rows.
-    readonly property var options: viewModel.currencyOptions.map(option => Object.assign({}, option))
+    readonly property var choices: viewModel.currencyOptions.map(option => Object.assign({}, option))
 
     objectName: "currencyBody"
     title: "Cryptocurrencies"
@@ -20,11 +20,11 @@ FilterDialog {
         Layout.preferredHeight: Math.min(contentHeight, Window.height * 0.5)
         clip: true
         spacing: 8
-        model: root.options.length
+        model: root.choices.length
         ScrollBar.vertical: ScrollBar {}
         delegate: FilterOption {
             required property int index
-            readonly property var option: root.options[index]
+            readonly property var option: root.choices[index]
             objectName: "currencyOption:" + option.coin + ":" + option.network
             width: list.width
             text: option.name + (option.badge !== "" ? " (" + option.network + ")" : "")

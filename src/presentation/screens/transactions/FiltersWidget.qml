@@ -22,6 +22,7 @@ ColumnLayout {
 
     RowLayout {
         id: firstRow
+        Layout.fillWidth: false
         Layout.alignment: Qt.AlignRight
         spacing: 12
 
@@ -80,6 +81,7 @@ ColumnLayout {
     RowLayout {
         id: secondRow
         visible: !Responsive.isDesktop
+        Layout.fillWidth: false
         Layout.alignment: Qt.AlignRight
         spacing: 12
     }

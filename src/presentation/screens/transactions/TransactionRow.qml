@@ -54,7 +54,6 @@ Item {
         width: 200
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
-        layoutDirection: row.LayoutMirroring.enabled ? Qt.RightToLeft : Qt.LeftToRight
 
         Rectangle {
             width: 40
@@ -95,7 +94,7 @@ Item {
         x: row.columns.dateX
         width: 200
         anchors.verticalCenter: parent.verticalCenter
-        horizontalAlignment: row.LayoutMirroring.enabled ? Text.AlignLeft : Text.AlignRight
+        horizontalAlignment: Text.AlignRight // mirrored with the layout
         content: row.date
         capitalise: false
         style: row.cellStyle

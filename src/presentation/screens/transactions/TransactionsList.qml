@@ -10,7 +10,6 @@ Rectangle {
 
     required property TransactionViewModel viewModel
     required property Item dialogs
-    readonly property bool rightToLeft: I18n.isRightToLeft
 
     radius: 16
     border.color: MyColors.neutralGrey200
@@ -18,7 +17,7 @@ Rectangle {
     clip: true
 
     TransactionColumns {
-        id: columns
+        id: tableColumns
         width: root.width
         mirrored: root.LayoutMirroring.enabled
     }
@@ -32,21 +31,22 @@ Rectangle {
             Layout.preferredHeight: Scaled.h(56)
 
             DefaultText {
-                x: columns.typeX
+                x: tableColumns.typeX
                 width: 200
                 anchors.verticalCenter: parent.verticalCenter
                 content: I18n.t("Transaction type")
-                horizontalAlignment: root.rightToLeft ? Text.AlignRight : Text.AlignLeft
+                // Mirrored with the layout: to the right in Arabic and Urdu.
+                horizontalAlignment: Text.AlignLeft
                 style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey600)
             }
             DefaultText {
-                x: columns.assetX
+                x: tableColumns.assetX
                 anchors.verticalCenter: parent.verticalCenter
                 content: I18n.t("Asset")
                 style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey600)
             }
             DefaultText {
-                x: columns.amountX
+                x: tableColumns.amountX
                 width: 200
                 anchors.verticalCenter: parent.verticalCenter
                 content: I18n.t("Amount")
@@ -54,11 +54,11 @@ Rectangle {
                 style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey600)
             }
             DefaultText {
-                x: columns.dateX
+                x: tableColumns.dateX
                 width: 200
                 anchors.verticalCenter: parent.verticalCenter
                 content: I18n.t("Date")
-                horizontalAlignment: root.rightToLeft ? Text.AlignLeft : Text.AlignRight
+                horizontalAlignment: Text.AlignRight
                 style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey600)
             }
         }
@@ -93,7 +93,7 @@ Rectangle {
 
             delegate: TransactionRow {
                 width: rows.width
-                columns: columns
+                columns: tableColumns
                 selected: root.viewModel.selectedRow === index
                 last: index === rows.count - 1
                 onChosen: {

@@ -50,9 +50,11 @@ QVariantMap transactionDetails(const TransactionsModel& t, const std::optional<C
   rows.append(row(isSend(t) ? "To" : "From", counterpartText(t), true, !named));
   rows.append(row("Network", isToken(t) ? t.assetNetwork : t.coinName));
   if (isSend(t))
-    rows.append(row("Network fee", Number(Utils::truncateNumbersResult(std::abs(t.fee))).toText() + QLatin1Char(' ') +
+    rows.append(row("Network fee", plainDecimal(Utils::truncateNumbersResult(std::abs(t.fee))) + QLatin1Char(' ') +
                                        transactionUnit(t).toUpper()));
-  QVariantMap kind = row("Transaction type", t.type.isEmpty() ? QStringLiteral("External") : t.type);
+  // The backend writes the kind in lower case ("internal"); the catalogue's key is "Internal".
+  const QString type = t.type.isEmpty() ? QStringLiteral("External") : t.type.front().toUpper() + t.type.mid(1);
+  QVariantMap kind = row("Transaction type", type);
   kind.insert(QStringLiteral("translate"), true);
   rows.append(kind);
   rows.append(row("Received amount",

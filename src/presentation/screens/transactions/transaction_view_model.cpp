@@ -246,7 +246,7 @@ bool TransactionViewModel::exportCsv(const QUrl& file) {
 
 QUrl TransactionViewModel::exportFileSuggestion() const {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  if (folder.isEmpty())
+  if (folder.isEmpty() || !QDir(folder).exists())
     folder = QDir::homePath();
   return QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("velorapay-history-") +
                                                     today() + QStringLiteral(".csv")));

@@ -28,16 +28,6 @@ QString line(const QStringList& cells) {
   return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
-// A plain decimal a spreadsheet reads as a number: no exponent, no trailing zeros.
-QString amount(double value) {
-  QString text = QString::number(value, 'f', 8);
-  while (text.endsWith(QLatin1Char('0')))
-    text.chop(1);
-  if (text.endsWith(QLatin1Char('.')))
-    text.chop(1);
-  return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}
-
 } // namespace
 
 QByteArray transactionsCsv(const QList<TransactionsModel>& list, const QTimeZone& zone) {
@@ -56,8 +46,8 @@ QByteArray transactionsCsv(const QList<TransactionsModel>& list, const QTimeZone
         isInternal(t) ? QStringLiteral("internal") : QStringLiteral("external"),
         transactionUnit(t).toUpper(),
         isToken(t) ? t.assetNetwork : t.coinName,
-        amount(isSend(t) ? -magnitude : magnitude),
-        amount(std::abs(t.fee)),
+        plainDecimal(isSend(t) ? -magnitude : magnitude),
+        plainDecimal(std::abs(t.fee)),
         transactionUnit(t).toUpper(),
         t.trusted == false ? QStringLiteral("pending") : QStringLiteral("confirmed"),
         t.trId,

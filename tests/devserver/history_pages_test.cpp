@@ -1,0 +1,201 @@
+// The transaction history and a currency's details, driven through the real pages against a
+// development backend holding a seeded history.
+
+#include "access_pages_fixture.h"
+#include "presentation/screens/transactions/transaction_view_model.h"
+
+#include <QFile>
+
+using namespace pagetest;
+
+namespace {
+
+class HistoryPages : public AccessPages {
+protected:
+  // Signs in and opens the history page through the side menu.
+  void openHistory(const QString& email) {
+    startAtEntryPage();
+    signInOnThePage(email);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("menuEntry:Transactions"); }, 20000));
+    click("menuEntry:Transactions");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionsPage"); }, 5000));
+  }
+  int listed() const {
+    QQuickItem* rows = item("transactionRows");
+    return rows ? rows->property("count").toInt() : -1;
+  }
+  bool waitListed(int count, int ms = 20000) {
+    const bool done = QTest::qWaitFor([&] { return listed() == count && !UiServices::instance().busyShown(); }, ms);
+    EXPECT_TRUE(done) << "listed " << listed() << ", wanted " << count;
+    return done;
+  }
+  TransactionViewModel* history() const {
+    return item("transactionsPage")->property("viewModel").value<TransactionViewModel*>();
+  }
+  void closeFilterDialog() {
+    click("filterDialogClose");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item("filterDialogClose"); }, 5000));
+  }
+  QQuickItem* itemStartingWith(const QString& prefix) const {
+    std::function<QQuickItem*(QQuickItem*)> find = [&](QQuickItem* from) -> QQuickItem* {
+      for (QQuickItem* child : from->childItems()) {
+        if (child->objectName().startsWith(prefix) && child->isVisible())
+          return child;
+        if (QQuickItem* found = find(child))
+          return found;
+      }
+      return nullptr;
+    };
+    return find(view.rootObject());
+  }
+};
+
+Json row(const char* coin, const char* category, const char* amount, std::int64_t time, Json extra = Json::object()) {
+  Json r{{"coin", coin}, {"category", category}, {"amount", amount}, {"time", time}};
+  r.update(extra);
+  return r;
+}
+
+TEST_F(HistoryPages, FilterSearchOpenExportAndACurrencysDays) {
+  createAccount("history@example.com", true, "histo");
+  const std::int64_t now = QDateTime::currentSecsSinceEpoch();
+  const std::int64_t day = 24 * 3600;
+  backend.seedTransactions("history@example.com",
+                           Json::array({
+                               row("BTC", "receive", "0.5", now - 120, {{"credit", true}}),
+                               row("ETH", "send", "0.1", now - 240, {{"fee", "0.001"}}),
+                               row("ETH", "send", "0.2", now - 3 * day, {{"type", "internal"}, {"userName", "bob"}}),
+                               row("USDT", "exchange", "12", now - 40 * day),
+                               row("LTC", "receive", "1.5", now - 41 * day, {{"pending", true}}),
+                               row("BTC", "send", "0.01", now - 42 * day, {{"fee", "0.0001"}}),
+                           }));
+  openHistory("history@example.com");
+  ASSERT_TRUE(waitListed(6));
+  snapshot("history");
+
+  // "Sent" keeps the sends: the exchange is not one.
+  click("transactionTypeWidget");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionsTypeBody"); }, 5000));
+  click("typeOption:Sent");
+  snapshot("history-type-dialog");
+  closeFilterDialog();
+  ASSERT_TRUE(waitListed(3));
+  EXPECT_TRUE(item("transactionTypeWidgetClear")->isVisible());
+
+  // The search narrows what the filter kept, and a reload keeps both.
+  item("headerSearch")->forceActiveFocus();
+  typeKeys("eth");
+  ASSERT_TRUE(waitListed(2));
+  click("transactionsRefresh");
+  QTest::qWait(200);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !history()->loading(); }, 20000));
+  EXPECT_EQ(listed(), 2);
+
+  // A reload that fails keeps the list and says so.
+  backend.control("fail-next", {{"count", 1}, {"status", 500}, {"body", "{}"}});
+  click("transactionsRefresh");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionsLoadFailed")->isVisible(); }, 20000));
+  EXPECT_EQ(listed(), 2);
+  snapshot("history-filtered");
+
+  // The internal send's details name the user, with no id row or explorer link.
+  int internalRow = -1;
+  for (int i = 0; i < history()->model()->count(); ++i)
+    if (history()->model()->rows().at(i).userName == "bob")
+      internalRow = i;
+  ASSERT_NE(internalRow, -1);
+  click(QStringLiteral("transactionRow:%1").arg(internalRow));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionDetailsDialog"); }, 5000));
+  EXPECT_EQ(item("transactionDetail:To")->property("value").toString(), "bob.velorapay");
+  EXPECT_FALSE(item("transactionDetail:Txid"));
+  EXPECT_FALSE(item("transactionDetailsExplorer")->isVisible());
+  EXPECT_EQ(history()->selectedRow(), internalRow);
+  snapshot("history-details");
+  click("transactionDetailsClose");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !item("transactionDetailsDialog"); }, 5000));
+  EXPECT_EQ(history()->selectedRow(), -1);
+
+  // Clearing the search and the type chip lists everything again.
+  item("headerSearch")->setProperty("text", QString());
+  history()->searchTransaction(QString());
+  click("transactionTypeWidgetClear");
+  ASSERT_TRUE(waitListed(6));
+
+  // Today alone in the calendar: the two rows of the last minutes.
+  click("dateRangeWidget");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("dateRangeBody"); }, 5000));
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
+  click("calendarDay:" + today);
+  snapshot("history-date-dialog");
+  closeFilterDialog();
+  ASSERT_TRUE(waitListed(2));
+  click("dateRangeWidgetClear");
+  ASSERT_TRUE(waitListed(6));
+
+  // Bitcoin alone, by the currency dialog.
+  click("currencyWidget");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyBody"); }, 5000));
+  QQuickItem* bitcoin = itemStartingWith("currencyOption:BTC");
+  ASSERT_TRUE(bitcoin);
+  QTest::mouseClick(&view, Qt::LeftButton, {}, bitcoin->mapToScene({20, bitcoin->height() / 2}).toPoint());
+  snapshot("history-currency-dialog");
+  closeFilterDialog();
+  ASSERT_TRUE(waitListed(2));
+
+  // What is listed goes to the CSV file the save dialog names (today's file in the home folder
+  // here: the test's home has no documents folder).
+  auto* save = view.rootObject()->findChild<QObject*>("transactionsExportDialog");
+  ASSERT_TRUE(save);
+  click("transactionsExport");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return save->property("visible").toBool(); }, 5000));
+  const QString path = save->property("selectedFile").toUrl().toLocalFile();
+  EXPECT_EQ(path, QDir::home().filePath("velorapay-history-" + QDate::currentDate().toString(Qt::ISODate) + ".csv"));
+  QMetaObject::invokeMethod(save, "accept");
+  QFile file(path);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return file.exists(); }, 5000)) << fToast().message().toStdString();
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromUtf8(file.readAll().mid(3)).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 3);
+  EXPECT_TRUE(lines[1].contains(",BTC,Bitcoin,") || lines[1].contains(",BTC,")) << lines[1].toStdString();
+
+  // Home's Bitcoin row opens its details with the rows under their days.
+  click("menuEntry:Dashboard");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyRow:BTC"); }, 10000));
+  click("currencyRow:BTC");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsDialog"); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsRows")->property("count").toInt() == 2; }, 20000));
+  snapshot("currency-details");
+  click("currencyDayRow:0");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionDetailsDialog"); }, 5000));
+  EXPECT_EQ(item("transactionDetail:From")->property("caption").toString(), i18n("From"));
+  click("transactionDetailsClose");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !item("transactionDetailsDialog"); }, 5000));
+  // Send gives way to the send dialog for the same currency.
+  click("currencyAction:send");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendDialog") && !item("currencyDetailsDialog"); }, 5000));
+}
+
+TEST_F(HistoryPages, ALongHistoryListsFiltersAndSearches) {
+  createAccount("long@example.com", true, "longer");
+  backend.seedTransactions("long@example.com", 10000, 7);
+  openHistory("long@example.com");
+  ASSERT_TRUE(waitListed(10000, 90000));
+  const int all = listed();
+  QMetaObject::invokeMethod(item("transactionRows"), "positionViewAtEnd");
+  QTest::qWait(100);
+  click("transactionTypeWidget");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionsTypeBody"); }, 5000));
+  click("typeOption:Received");
+  closeFilterDialog();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listed() > 0 && listed() < all; }, 5000));
+  const int received = listed();
+  item("headerSearch")->forceActiveFocus();
+  typeKeys("btc");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listed() > 0 && listed() < received; }, 5000));
+  for (const TransactionsModel& t : history()->model()->rows()) {
+    EXPECT_EQ(t.category, "receive");
+    EXPECT_EQ(t.currency.toLower(), "btc");
+  }
+}
+
+} // namespace
