@@ -173,6 +173,32 @@ def send(client):
     client.gone("Send", "dialog")
 
 
+def history(client):
+    """The history after the send: its row opens the details; each filter chip opens its
+    dialog, an option is chosen, closing applies it and the chip's clear button ends it."""
+    if client.find("Menu", "push button", timeout=0, optional=True):
+        client.press("Menu")
+    client.press("Transactions", "menu item")
+    client.find("Transactions", "heading")
+    client.press("Sent, ETH…", "table row")
+    client.find("Sent Amount", "dialog")
+    client.shot("history-details")
+    client.press("Close")
+    client.gone("Sent Amount", "dialog")
+    for chip, dialog, option in (("Transaction type", "Transaction type", "Sent"),
+                                 ("Date Range", "Date Range:", "Last Month"),
+                                 ("Currency", "Cryptocurrencies", "Ethereum")):
+        client.press(chip)
+        client.find(dialog, "dialog")
+        client.press(option)
+        client.press("Close")
+        client.gone(dialog, "dialog")
+        client.find(chip + ":…")
+        client.press("Clear " + chip)
+        client.find(chip)
+    client.shot("history")
+
+
 def dashboard(client):
     client.find("Dashboard", "heading")
     client.shot("dashboard-home")
@@ -184,7 +210,8 @@ def dashboard(client):
     client.press("Cancel")
     client.press("Bitcoin, BTC…", "table row")
     client.find("Bitcoin", "dialog")
-    client.press("Cancel")
+    client.press("Close")
+    client.gone("Bitcoin", "dialog")
     client.press("Send")
     client.find("Select Currency", "dialog")
     client.shot("dashboard-picker")
@@ -198,6 +225,7 @@ def dashboard(client):
     client.find("Select Currency", "dialog")
     client.press("Cancel")
     client.gone("Select Currency", "dialog")
+    history(client)
     for page in ("Transactions", "Contacts", "Market", "Community", "News", "Settings", "Dashboard"):
         if client.find("Menu", "push button", timeout=0, optional=True):
             client.press("Menu")

@@ -13,12 +13,11 @@ AbstractButton {
 
     checkable: false
     implicitHeight: 48
-    Accessible.role: Accessible.CheckBox
+    Accessible.role: Accessible.Button
     Accessible.checkable: true
     Accessible.checked: chosen
     Accessible.name: text
     Accessible.onPressAction: root.clicked()
-    Accessible.onToggleAction: root.clicked()
 
     background: Rectangle {
         radius: 10
