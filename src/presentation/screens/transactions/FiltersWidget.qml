@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Velorapay
 
 // The filter bar above the history: the type, date and currency chips, in one row from the
-// desktop width and in two below it. Each chip opens its dialog; closing the dialog applies.
+// desktop width and in two below it, both kept to the end side. Each chip opens its dialog;
+// closing the dialog applies.
 ColumnLayout {
     id: root
 
@@ -22,10 +23,12 @@ ColumnLayout {
 
     RowLayout {
         id: firstRow
-        Layout.fillWidth: false
-        Layout.alignment: Qt.AlignRight
+        Layout.fillWidth: true
         spacing: 12
 
+        Item {
+            Layout.fillWidth: true
+        }
         Image {
             Layout.preferredWidth: 20
             Layout.preferredHeight: 20
@@ -45,9 +48,25 @@ ColumnLayout {
             onClicked: root.openDialog("TransactionsTypeBody.qml")
             onCleared: root.viewModel.clearFilter(0)
         }
+    }
+    RowLayout {
+        id: secondRow
+        visible: !Responsive.isDesktop
+        Layout.fillWidth: true
+        spacing: 12
+
+        Item {
+            Layout.fillWidth: true
+        }
+    }
+    // The date and currency chips follow the type chip from the desktop width and take the
+    // second row below it; moved as one, they keep their order.
+    RowLayout {
+        parent: Responsive.isDesktop ? firstRow : secondRow
+        spacing: 12
+
         FilterChip {
             objectName: "dateRangeWidget"
-            parent: Responsive.isDesktop ? firstRow : secondRow
             label: "Date Range"
             set: root.viewModel.dateChip.range !== "" || root.viewModel.dateChip.period !== ""
             value: root.viewModel.dateChip.range !== "" ? root.viewModel.dateChip.range : I18n.t(root.viewModel.dateChip.period)
@@ -55,9 +74,7 @@ ColumnLayout {
             onCleared: root.viewModel.clearFilter(1)
         }
         FilterChip {
-            id: currencyChip
             objectName: "currencyWidget"
-            parent: Responsive.isDesktop ? firstRow : secondRow
             label: "Currency"
             set: root.viewModel.currencyChip.length > 0
             value: set ? root.viewModel.currencyChip[0].label : ""
@@ -77,12 +94,5 @@ ColumnLayout {
                 }
             }
         }
-    }
-    RowLayout {
-        id: secondRow
-        visible: !Responsive.isDesktop
-        Layout.fillWidth: false
-        Layout.alignment: Qt.AlignRight
-        spacing: 12
     }
 }
