@@ -173,13 +173,20 @@ def send(client):
     client.gone("Send", "dialog")
 
 
+def go_to(client, page, shot=None):
+    """Opens a dashboard page from the side menu (a drawer below the desktop width)."""
+    if client.find("Menu", "push button", timeout=0, optional=True):
+        client.press("Menu")
+    if shot:
+        client.shot(shot)
+    client.press(page, "menu item")
+    client.find(page, "heading")
+
+
 def history(client):
     """The history after the send: its row opens the details; each filter chip opens its
     dialog, an option is chosen, closing applies it and the chip's clear button ends it."""
-    if client.find("Menu", "push button", timeout=0, optional=True):
-        client.press("Menu")
-    client.press("Transactions", "menu item")
-    client.find("Transactions", "heading")
+    go_to(client, "Transactions")
     client.press("Sent, ETH…", "table row")
     client.find("Sent Amount", "dialog")
     client.shot("history-details")
@@ -227,12 +234,7 @@ def dashboard(client):
     client.gone("Select Currency", "dialog")
     history(client)
     for page in ("Transactions", "Contacts", "Market", "Community", "News", "Settings", "Dashboard"):
-        if client.find("Menu", "push button", timeout=0, optional=True):
-            client.press("Menu")
-        if page == "Transactions":
-            client.shot("dashboard-drawer")
-        client.press(page, "menu item")
-        client.find(page, "heading")
+        go_to(client, page, shot="dashboard-drawer" if page == "Transactions" else None)
 
 
 if __name__ == "__main__":
