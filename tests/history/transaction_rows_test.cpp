@@ -3,7 +3,10 @@
 #include "presentation/screens/transactions/transaction_list_model.h"
 #include "presentation/screens/transactions/transaction_lookups.h"
 
+#include "lang/localization.h"
+#include "lang/translation_scope.h"
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 using namespace history;
@@ -50,6 +53,15 @@ TEST(ListModel, FormatsEachRoleFromItsOwnRow) {
   EXPECT_TRUE(role(1, TransactionListModel::PendingRole).toBool());
   EXPECT_FALSE(role(0, TransactionListModel::PendingRole).toBool());
   EXPECT_EQ(role(1, TransactionListModel::DescriptionRole).toString(), "To: addr-to");
+  // A language change redraws the descriptions in the new language.
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  TranslationScope::instance().setLocale(QLocale("ar_AE"));
+  const QString arabic = role(1, TransactionListModel::DescriptionRole).toString();
+  const QString arabicTo = i18n(QStringLiteral("To"));
+  TranslationScope::instance().setLocale(QLocale("en_US"));
+  EXPECT_EQ(changed.size(), 2);
+  EXPECT_NE(arabicTo, "To");
+  EXPECT_EQ(arabic, arabicTo + ": addr-to");
   EXPECT_EQ(role(2, TransactionListModel::CategoryImageRole).toString(), "assets/images/exchange-icon.png");
   EXPECT_EQ(role(2, TransactionListModel::CategoryTextRole).toString(), "Sent");
   // A currency the wallet does not list reads in its own unit.

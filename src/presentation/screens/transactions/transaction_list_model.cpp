@@ -1,12 +1,19 @@
 #include "presentation/screens/transactions/transaction_list_model.h"
 
+#include "lang/translation_scope.h"
 #include "presentation/screens/transactions/transaction_filters.h"
 #include "presentation/screens/transactions/transaction_lookups.h"
 #include "utilities/utils.h"
 
 #include <QLocale>
 
-TransactionListModel::TransactionListModel(QObject* parent) : QAbstractListModel(parent) {}
+TransactionListModel::TransactionListModel(QObject* parent) : QAbstractListModel(parent) {
+  // "To" and "From" of the descriptions are words of the chosen language.
+  connect(&TranslationScope::instance(), &TranslationScope::localeChanged, this, [this] {
+    if (!rows_.isEmpty())
+      emit dataChanged(index(0), index(count() - 1), {DescriptionRole});
+  });
+}
 
 void TransactionListModel::reset(QList<TransactionsModel> rows, QList<CurrencyModel> currencies, QTimeZone zone) {
   const int before = count();
