@@ -1,5 +1,6 @@
 #include "state/user_session.h"
 
+#include "presentation/screens/contacts/contacts_view_model.h"
 #include "presentation/screens/dashboard/dashboard_view_model.h"
 #include "presentation/screens/home/home_view_model.h"
 #include "presentation/screens/transactions/transaction_view_model.h"
@@ -24,4 +25,10 @@ TransactionViewModel& UserSession::transactions(Repository& repository, SessionC
   if (!transactions_)
     transactions_ = std::make_unique<TransactionViewModel>(repository, sessionCubit);
   return *transactions_;
+}
+
+ContactsViewModel& UserSession::contacts(Repository& repository, SessionCubit& sessionCubit) {
+  if (!contacts_)
+    contacts_ = std::make_unique<ContactsViewModel>(repository, sessionCubit);
+  return *contacts_;
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <memory>
 
+class ContactsViewModel;
 class DashboardViewModel;
 class HomeViewModel;
 class Repository;
@@ -29,6 +30,9 @@ public:
   HomeViewModel& home(Repository& repository, SessionCubit& sessionCubit);
   // The transaction history, its filters and search: the history page and the contacts.
   TransactionViewModel& transactions(Repository& repository, SessionCubit& sessionCubit);
+  // The contact list with its search and selection, shared by the contacts page, its
+  // dialogs and the send flow.
+  ContactsViewModel& contacts(Repository& repository, SessionCubit& sessionCubit);
   // Whether the send form takes amounts in dollars: the unit switch keeps its place between
   // openings of the send dialog.
   bool& sendsInDollars() { return sendsInDollars_; }
@@ -40,6 +44,7 @@ private:
   std::unique_ptr<DashboardViewModel> dashboard_;
   std::unique_ptr<HomeViewModel> home_;
   std::unique_ptr<TransactionViewModel> transactions_;
+  std::unique_ptr<ContactsViewModel> contacts_;
   bool sendsInDollars_ = false;
   QStringList recipients_;
 };

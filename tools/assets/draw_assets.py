@@ -227,6 +227,35 @@ def history_icons():
         "-strip", str(IMAGES / "no-transactions-image.png"))
 
 
+def logo_icon():
+    # The service's small mark beside internal contacts: the logo's ring and "V" in white on
+    # a violet disc, at three times the 20-unit size it shows at.
+    convert(
+        "-size", "60x60", "xc:none",
+        "-stroke", "none", "-fill", VIOLET_600, "-draw", "circle 30,30 30,1",
+        "-fill", "none", "-stroke", "white", "-strokewidth", "4", "-draw", "circle 30,30 30,12",
+        "-strokewidth", "5", "-draw", "stroke-linecap round stroke-linejoin round polyline 21,22 30,40 39,22",
+        "-strip", str(IMAGES / "logo-icon.png"))
+
+
+def no_contacts_picture():
+    # An address-book card with a person and a plus badge: the empty contact list's picture,
+    # at twice the 200-unit height it shows at.
+    convert(
+        "-size", "400x400", "xc:none",
+        "-stroke", "none", "-fill", VIOLET_50, "-draw", "circle 200,200 200,12",
+        "-fill", "white", "-stroke", GREY_400, "-strokewidth", "6",
+        "-draw", "roundrectangle 110,90 290,310 24,24",
+        "-stroke", "none", "-fill", VIOLET_400, "-draw", "circle 200,170 200,128",
+        "-draw", "path 'M 140,270 C 146,214 254,214 260,270 Z'",
+        "-fill", GREY_400, "-draw", "roundrectangle 96,130 122,146 6,6",
+        "-draw", "roundrectangle 96,200 122,216 6,6", "-draw", "roundrectangle 96,270 122,286 6,6",
+        "-fill", VIOLET_600, "-draw", "circle 290,300 290,254",
+        "-stroke", "white", "-strokewidth", "10",
+        "-draw", "stroke-linecap round line 290,278 290,322", "-draw", "stroke-linecap round line 268,300 312,300",
+        "-strip", str(IMAGES / "no-contacts-image.png"))
+
+
 def colour(hex_rgb):
     value = hex_rgb.lstrip("#")
     return [round(int(value[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
@@ -337,6 +366,8 @@ if __name__ == "__main__":
     username_placeholder()
     community_picture()
     history_icons()
+    logo_icon()
+    no_contacts_picture()
     loading_animation()
     splash_animation()
     send_progress_animation()

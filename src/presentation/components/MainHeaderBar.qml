@@ -19,6 +19,12 @@ Item {
 
     signal searchEdited(string text)
 
+    // Ctrl+F on a page with a search.
+    function focusSearch() {
+        search.forceActiveFocus();
+        search.selectAll();
+    }
+
     implicitHeight: Scaled.h(88)
 
     RowLayout {

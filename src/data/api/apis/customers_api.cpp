@@ -43,6 +43,11 @@ QCoro::Task<UsernameAvailabilityResponse> CustomersApi::checkUsernameAvailabilit
                  UsernameAvailabilityResponse{0});
 }
 
+QCoro::Task<UsernameAvailabilityResponse> CustomersApi::checkUsernameAvailabilityOrThrow(QString username) {
+  return commandOrThrow<UsernameAvailabilityResponse>(parameters("userNameExists", {{"username", text(username)}}),
+                                                      Cookie::Session);
+}
+
 QCoro::Task<ValidateAddressResponse> CustomersApi::validateAddress(QString address) {
   return command(parameters("validateAddress", {{"address", text(address)}}), Cookie::Session,
                  ValidateAddressResponse{0, std::nullopt});

@@ -24,6 +24,9 @@ public:
   using ApiClient::ApiClient;
 
   QCoro::Task<UsernameAvailabilityResponse> checkUsernameAvailability(QString username);
+  // The same check for a caller that must tell a held name from a check that failed: throws
+  // ApiException instead of giving the fallback (which reads as a held name).
+  QCoro::Task<UsernameAvailabilityResponse> checkUsernameAvailabilityOrThrow(QString username);
   QCoro::Task<ValidateAddressResponse> validateAddress(QString address);
   QCoro::Task<MainAppResponse> getAppStatus();
   // The same command for a caller that answers a failed request itself: throws ApiException

@@ -12,6 +12,9 @@ Rectangle {
     // The purpose, by the names of TransactionTypeEnum: "send", "receive",
     // "internalcontacts" or "externalcontacts" (QML enumerators cannot start in lower case).
     required property string transactionType
+    // A contact's username and name, when the picker was opened to send to a contact.
+    property string recipient
+    property string contactName
 
     objectName: "selectCurrencyDialog"
     anchors.centerIn: parent
@@ -36,7 +39,9 @@ Rectangle {
             coin: row.coin,
             type: row.type,
             network: row.network,
-            transactionType: purpose
+            transactionType: purpose,
+            recipient: root.recipient,
+            contactName: root.contactName
         });
     }
 

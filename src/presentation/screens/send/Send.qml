@@ -14,6 +14,7 @@ Rectangle {
     required property string network
     required property string transactionType // a TransactionTypeEnum name, as the picker gives it
     property string recipient // a contact's address or username, set before the opening
+    property string contactName // that contact's name, for the summary
 
     objectName: "sendDialog"
     anchors.centerIn: parent
@@ -33,6 +34,8 @@ Rectangle {
     Component.onCompleted: {
         if (!send.open(root.coin, root.type, root.network, root.transactionType, root.recipient))
             Qt.callLater(root.host.close, root);
+        else if (root.contactName !== "")
+            send.setContact(root.contactName, root.recipient);
     }
 
     ColumnLayout {

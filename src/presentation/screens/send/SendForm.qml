@@ -59,9 +59,23 @@ ScrollView {
             }
         }
 
-        DefaultText {
-            content: I18n.t("Recipient")
-            style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
+        RowLayout {
+            Layout.fillWidth: true
+            DefaultText {
+                Layout.fillWidth: true
+                content: I18n.t("Recipient")
+                style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
+            }
+            // The saved contacts: the picker replaces this dialog and opens it again, filled.
+            TextLink {
+                objectName: "sendContactsLink"
+                text: I18n.t("Contacts")
+                onClicked: {
+                    const host = root.dialog.host;
+                    host.close(root.dialog);
+                    host.open(Qt.createComponent(Qt.resolvedUrl("../contacts/SendContacts.qml")), {});
+                }
+            }
         }
         LabeledInputField {
             id: recipient

@@ -109,6 +109,14 @@ Rectangle {
         }
 
         SendFigureRow {
+            objectName: "summaryContact"
+            visible: (root.s.contactName || "") !== ""
+            Layout.fillWidth: true
+            caption: I18n.t("Name")
+            value: root.s.contactName || ""
+            strong: true
+        }
+        SendFigureRow {
             visible: (root.s.address || "") === ""
             Layout.fillWidth: true
             caption: I18n.t("To")

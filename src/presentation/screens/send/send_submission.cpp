@@ -32,6 +32,10 @@ QVariantMap SendViewModel::summary() const {
       {QStringLiteral("totalInDollar"),
        QStringLiteral("≈ $") + Utils::formatNumberFiat(f.totalAmountInDollar) + QStringLiteral(" USD")},
       {QStringLiteral("to"), snapshot_->inputs.recipient + (internal ? QStringLiteral(".velorapay") : QString())},
+      {QStringLiteral("contactName"),
+       !contactName_.isEmpty() && snapshot_->inputs.recipient.compare(contactRecipient_, Qt::CaseInsensitive) == 0
+           ? contactName_
+           : QString()},
       {QStringLiteral("address"), internal ? QString() : groupedAddress(snapshot_->address)},
       {QStringLiteral("lookalike"), internal ? QString() : lookalikeOf(snapshot_->address, knownAddresses())},
       {QStringLiteral("network"), internal ? QString() : (token ? c.network : c.name)},

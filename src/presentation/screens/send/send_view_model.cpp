@@ -53,6 +53,11 @@ bool SendViewModel::open(const QString& coin, const QString& assetType, const QS
   return true;
 }
 
+void SendViewModel::setContact(const QString& name, const QString& recipient) {
+  contactName_ = name;
+  contactRecipient_ = SendRules::normalizeRecipient(recipient, internal_);
+}
+
 QVariantMap SendViewModel::currency() const {
   if (!currency_)
     return {};

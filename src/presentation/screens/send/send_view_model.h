@@ -59,6 +59,10 @@ public:
   Q_INVOKABLE bool open(const QString& coin, const QString& assetType, const QString& network,
                         const QString& transactionType, const QString& recipient = {});
 
+  // The form was opened for a saved contact: the summary names it while the recipient is
+  // still the contact's.
+  Q_INVOKABLE void setContact(const QString& name, const QString& recipient);
+
   bool found() const { return currency_.has_value(); }
   QVariantMap currency() const;
   bool internal() const { return internal_; }
@@ -145,6 +149,8 @@ private:
   std::optional<CurrencyModel> currency_;
   bool internal_ = false;
   QString recipient_;
+  QString contactName_;
+  QString contactRecipient_; // normalised as quotes are
   QString amountText_;
   bool inDollars_ = false;
   QString amountError_;

@@ -1,0 +1,28 @@
+#include "presentation/screens/contacts/contacts_page_state.h"
+
+#include "my_app.h"
+#include "state/user_session.h"
+
+namespace {
+
+ContactsViewModel* sessionContacts(MyApp& app) {
+  UserSession* session = app.sessions().current();
+  return session ? &session->contacts(app.repository(), app.blocProviders().sessionCubit()) : nullptr;
+}
+
+} // namespace
+
+ContactsPageState::ContactsPageState(QObject* parent) : QObject(parent) {
+  if (MyApp* app = MyApp::instance())
+    viewModel_ = sessionContacts(*app);
+}
+
+void ContactFormState::componentComplete() {
+  MyApp* app = MyApp::instance();
+  ContactsViewModel* contacts = app ? sessionContacts(*app) : nullptr;
+  if (!contacts)
+    return;
+  viewModel_ = std::make_unique<ContactFormViewModel>(app->repository(), app->blocProviders().sessionCubit(),
+                                                      *contacts, kind_);
+  emit viewModelChanged();
+}
