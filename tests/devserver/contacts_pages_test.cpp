@@ -135,6 +135,7 @@ TEST_F(ContactsPages, AddEditDeleteAndFindTheSameListInANewSession) {
   restart("userValidationPage");
   typeDigits("unlockPasscode", pagetest::Passcode);
   waitForRoute("/dashboard-route");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("currencyRow:BTC"); }, 20000));
   openContacts();
   waitFor("contactRow:Robert");
   EXPECT_FALSE(item("contactRow:Ann Lee"));

@@ -31,6 +31,12 @@ Item {
         dialog.forceActiveFocus();
         return dialog;
     }
+    // Opens the dialog of a QML file (a resolved URL). Its component is made here, so the
+    // dialog lives on whatever becomes of the one that asked for it: a dialog that closes
+    // itself to make room for the next one would otherwise take the next one's context along.
+    function openFile(url, properties, onClosed, barrierColor) {
+        return open(Qt.createComponent(url), properties, onClosed, barrierColor);
+    }
     // Closes `dialog` (and every dialog above it) and hands `result` to its onClosed.
     function close(dialog, result) {
         for (let i = stack.length - 1; i >= 0; --i) {

@@ -28,7 +28,7 @@ Rectangle {
     function swap(kind) {
         const host = root.host;
         host.close(root);
-        host.open(Qt.createComponent(Qt.resolvedUrl("ContactFormDialog.qml")), { kind: kind });
+        host.openFile(Qt.resolvedUrl("ContactFormDialog.qml"), { kind: kind });
     }
 
     ColumnLayout {

@@ -39,7 +39,7 @@ Rectangle {
     }
 
     function openNetworks() {
-        root.host.open(Qt.createComponent(Qt.resolvedUrl("NetworksBottomSheetWidget.qml")), {}, row => {
+        root.host.openFile(Qt.resolvedUrl("NetworksBottomSheetWidget.qml"), {}, row => {
             if (row)
                 root.form.chooseNetwork(row.coin, row.network, row.type);
         });

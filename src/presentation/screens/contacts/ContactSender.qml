@@ -6,13 +6,13 @@ import QtQml
 QtObject {
     function open(host, target) {
         if (target.isInternal) {
-            host.open(Qt.createComponent(Qt.resolvedUrl("../select_currency/SelectCurrency.qml")), {
+            host.openFile(Qt.resolvedUrl("../select_currency/SelectCurrency.qml"), {
                 transactionType: "internalcontacts",
                 recipient: target.recipient,
                 contactName: target.name
             });
         } else {
-            host.open(Qt.createComponent(Qt.resolvedUrl("../send/Send.qml")), {
+            host.openFile(Qt.resolvedUrl("../send/Send.qml"), {
                 coin: target.coin,
                 type: target.type,
                 network: target.network,

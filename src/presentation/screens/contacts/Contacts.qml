@@ -17,11 +17,11 @@ ColumnLayout {
     Component.onCompleted: if (viewModel) viewModel.initContactsList()
 
     function openAdd() {
-        root.frame.dialogs.open(Qt.createComponent(Qt.resolvedUrl("AddContacts.qml")), {});
+        root.frame.dialogs.openFile(Qt.resolvedUrl("AddContacts.qml"), {});
     }
     function openDetails(row) {
         if (root.viewModel.select(row))
-            root.frame.dialogs.open(Qt.createComponent(Qt.resolvedUrl("ContactsDetails.qml")), {
+            root.frame.dialogs.openFile(Qt.resolvedUrl("ContactsDetails.qml"), {
                 viewModel: root.viewModel
             });
     }
@@ -45,6 +45,7 @@ ColumnLayout {
         PrimaryButton {
             objectName: "addNewContact"
             size: ButtonSize.Small
+            width: Math.max(implicitWidth, contentItem.implicitWidth + 32)
             text: I18n.t("Add New Contact")
             enabled: root.viewModel && !root.viewModel.unreadable
             onClicked: root.openAdd()

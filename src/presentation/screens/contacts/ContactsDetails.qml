@@ -44,10 +44,10 @@ Rectangle {
     function edit() {
         const host = root.host;
         host.close(root);
-        host.open(Qt.createComponent(Qt.resolvedUrl("ContactFormDialog.qml")), { kind: ContactFormViewModel.Edit });
+        host.openFile(Qt.resolvedUrl("ContactFormDialog.qml"), { kind: ContactFormViewModel.Edit });
     }
     function askToDelete() {
-        root.host.open(Qt.createComponent(Qt.resolvedUrl("DeleteContactConfirm.qml")), { name: root.contact.name }, confirmed => {
+        root.host.openFile(Qt.resolvedUrl("DeleteContactConfirm.qml"), { name: root.contact.name }, confirmed => {
             if (confirmed)
                 root.viewModel.deleteContact();
         });

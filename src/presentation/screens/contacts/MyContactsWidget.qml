@@ -33,7 +33,8 @@ ListView {
     section.property: "section"
     section.delegate: Rectangle {
         id: strip
-        required property string section
+        // The section's value, as the list hands it to the strip.
+        readonly property string kind: section
         width: root.width
         height: 44
         color: MyColors.neutralGrey50
@@ -47,12 +48,12 @@ ListView {
             spacing: 8
             DefaultText {
                 id: label
-                objectName: "contactsSection:" + strip.section
-                content: strip.section === "internal" ? I18n.t("Contacts") : I18n.t("External wallet addresses")
+                objectName: "contactsSection:" + strip.kind
+                content: strip.kind === "internal" ? I18n.t("Contacts") : I18n.t("External wallet addresses")
                 style: AppStyles.paragraph03SemiBold.withColor(MyColors.neutralGrey600)
             }
             Image {
-                visible: strip.section === "internal"
+                visible: strip.kind === "internal"
                 source: "qrc:/assets/images/logo-icon.png"
                 Layout.preferredWidth: 18
                 Layout.preferredHeight: 18

@@ -41,12 +41,16 @@ Rectangle {
         ColumnLayout {
             Layout.fillWidth: true
             spacing: 2
-            RowLayout {
+            // The name takes what its text needs, less (cut with an ellipsis) on a narrow row,
+            // and the service's mark follows it.
+            Item {
                 Layout.fillWidth: true
-                spacing: 6
+                implicitHeight: nameText.implicitHeight
                 DefaultText {
+                    id: nameText
                     objectName: "contactName"
-                    Layout.maximumWidth: parent.width - (mark.visible ? mark.width + 6 : 0)
+                    anchors.left: parent.left
+                    width: Math.min(implicitWidth, parent.width - (mark.visible ? mark.width + 6 : 0))
                     content: root.name
                     capitalise: false
                     elide: Text.ElideRight
@@ -57,12 +61,12 @@ Rectangle {
                     id: mark
                     visible: root.isInternal
                     source: "qrc:/assets/images/logo-icon.png"
-                    Layout.preferredWidth: 18
-                    Layout.preferredHeight: 18
+                    anchors.left: nameText.right
+                    anchors.leftMargin: 6
+                    anchors.verticalCenter: nameText.verticalCenter
+                    width: 18
+                    height: 18
                     sourceSize: Qt.size(36, 36)
-                }
-                Item {
-                    Layout.fillWidth: true
                 }
             }
             DefaultText {

@@ -73,7 +73,7 @@ ScrollView {
                 onClicked: {
                     const host = root.dialog.host;
                     host.close(root.dialog);
-                    host.open(Qt.createComponent(Qt.resolvedUrl("../contacts/SendContacts.qml")), {});
+                    host.openFile(Qt.resolvedUrl("../contacts/SendContacts.qml"), {});
                 }
             }
         }
