@@ -29,6 +29,6 @@ TransactionViewModel& UserSession::transactions(Repository& repository, SessionC
 
 ContactsViewModel& UserSession::contacts(Repository& repository, SessionCubit& sessionCubit) {
   if (!contacts_)
-    contacts_ = std::make_unique<ContactsViewModel>(repository, sessionCubit);
+    contacts_ = std::make_unique<ContactsViewModel>(repository, sessionCubit, &transactions(repository, sessionCubit));
   return *contacts_;
 }

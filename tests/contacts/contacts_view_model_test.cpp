@@ -4,6 +4,7 @@
 #include "api/api_test_fixture.h"
 #include "presentation/screens/contacts/contact_form_view_model.h"
 #include "presentation/screens/contacts/contacts_view_model.h"
+#include "presentation/screens/transactions/transaction_view_model.h"
 #include "support/toast_recorder.h"
 
 #include <QJsonArray>
@@ -69,6 +70,12 @@ protected:
       return ScriptedReply::json(200, QJsonDocument(QJsonObject{{"status", 1}, {"msg", "ok"}, {"session", session}})
                                           .toJson(QJsonDocument::Compact));
     }
+    if (body.contains("listRawTransactions")) {
+      ++historyLoads;
+      ScriptedReply reply = ScriptedReply::json(200, historyJson);
+      reply.delayMs = 300;
+      return reply;
+    }
     return ScriptedReply::json(200, R"({"status":0})");
   }
 
@@ -118,10 +125,18 @@ protected:
   }
 
   QByteArray currenciesJson = R"([{"coin":"eth","name":"Ethereum","type":"coin"}])";
+  // Bob's internal transfer to Ann, a send to Ann Lee's address, and one to a stranger.
+  QByteArray historyJson =
+      R"({"status":1,"list":[)"
+      R"({"From":"0xB0B","To":"0xANN","Time":1709600000,"Fee":0,"Currency":"btc","Coin":"btc","CoinName":"Bitcoin","Category":"receive","userName":"BOBBY","FullAmount":0.1},)"
+      R"({"From":"0xME","To":"0x52908400098527886E0F7030069857D2E4169EE7","Time":1709500000,"Fee":0.001,"Currency":"eth","Coin":"eth","CoinName":"Ethereum","Category":"send","userName":"","FullAmount":-0.5},)"
+      R"({"From":"0xME","To":"0xSTRANGER","Time":1709400000,"Fee":0.001,"Currency":"eth","Coin":"eth","CoinName":"Ethereum","Category":"send","userName":"","FullAmount":-0.2}]})";
+  int historyLoads = 0;
   bool failChecks = false;
   bool failSaves = false;
   QStringList saved;
-  ContactsViewModel contacts{repository, sessionCubit};
+  TransactionViewModel history{repository, sessionCubit};
+  ContactsViewModel contacts{repository, sessionCubit, &history};
   std::vector<std::unique_ptr<ContactFormViewModel>> forms;
   ToastRecorder toasts;
 };
@@ -368,6 +383,26 @@ TEST_F(ContactsTest, ARefusedSaveChangesNothing) {
   EXPECT_EQ(deleted.count(), 0);
   EXPECT_EQ(storedValue(), before);
   EXPECT_EQ(contacts.shown()->count(), 2);
+}
+
+TEST_F(ContactsTest, TheFirstOpeningWaitsForTheHistoryInsteadOfSayingThereIsNone) {
+  storeAnnAndBob();
+  ASSERT_TRUE(contacts.select(rowOf("Bob")));
+  contacts.getMutualTransaction();
+  EXPECT_TRUE(contacts.mutualPending()); // not "no mutual transactions" while the history loads
+  EXPECT_EQ(contacts.mutual()->count(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !contacts.mutualPending(); }, 5000));
+  ASSERT_EQ(contacts.mutual()->count(), 1); // matched by username, another case
+  EXPECT_FALSE(contacts.mutualDetailsOf(0).value("amount").toString().isEmpty());
+  EXPECT_TRUE(contacts.mutualDetailsOf(5).isEmpty());
+
+  // A later opening reads the history held, without loading it again.
+  ASSERT_TRUE(contacts.select(rowOf("Ann Lee")));
+  contacts.getMutualTransaction();
+  EXPECT_FALSE(contacts.mutualPending());
+  ASSERT_EQ(contacts.mutual()->count(), 1);
+  EXPECT_EQ(contacts.mutual()->rows().at(0).time, 1709500000);
+  EXPECT_EQ(historyLoads, 1);
 }
 
 TEST_F(ContactsTest, SearchFindsNamesAndUsernamesInAnyCase) {

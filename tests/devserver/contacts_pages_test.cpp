@@ -167,6 +167,20 @@ TEST_F(ContactsPages, SendingToAContactFromItsDetailsNamesItOnTheSummary) {
   click("summaryConfirm");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendResult"); }, 10000));
   EXPECT_TRUE(item("resultSuccessful")->isVisible());
+  click("resultDone");
+  waitGone("sendResult");
+
+  // The details now list the send under its day; a row opens its details.
+  click("contactRow:Bob");
+  waitFor("contactDetails");
+  waitFor("mutualRows");
+  EXPECT_EQ(item("mutualRows")->property("count").toInt(), 1);
+  EXPECT_FALSE(shown("mutualEmpty"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 10000));
+  snapshot("contacts-details-history");
+  waitFor("currencyDayRow:0");
+  click("currencyDayRow:0");
+  waitFor("transactionDetailsDialog");
 }
 
 TEST_F(ContactsPages, TheSendFormsContactsLinkFillsInAnAddress) {

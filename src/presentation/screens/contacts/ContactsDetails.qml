@@ -23,6 +23,8 @@ Rectangle {
     LayoutMirroring.enabled: I18n.isRightToLeft
     LayoutMirroring.childrenInherit: true
 
+    Component.onCompleted: viewModel.getMutualTransaction()
+
     ContactSender {
         id: sender
     }

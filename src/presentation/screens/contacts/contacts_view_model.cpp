@@ -1,5 +1,9 @@
 #include "presentation/screens/contacts/contacts_view_model.h"
 
+#include "presentation/screens/contacts/mutual_history.h"
+#include "presentation/screens/transactions/transaction_details.h"
+#include "presentation/screens/transactions/transaction_view_model.h"
+
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "presentation/screens/select_currency/currency_rows.h"
@@ -22,8 +26,12 @@ bool contains(const std::optional<QString>& text, const QString& part) {
 
 } // namespace
 
-ContactsViewModel::ContactsViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
+ContactsViewModel::ContactsViewModel(Repository& repository, SessionCubit& sessionCubit,
+                                     TransactionViewModel* history, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), history_(history) {
+  // The history may arrive after the details opened (its first load): the list follows it.
+  if (history_)
+    connect(history_, &TransactionViewModel::loadStateChanged, this, &ContactsViewModel::showMutual);
   // A change saved here, a refresh elsewhere or a list changed on another device: the
   // list shown is always the one the session holds.
   connect(&sessionCubit_, &SessionCubit::stateChanged, this, [this] {
@@ -137,6 +145,32 @@ QString ContactsViewModel::nameHolding(const QString& username, const QString& a
 
 bool ContactsViewModel::nameTaken(const QString& name, qsizetype except) const {
   return list_ && list_->hasName(name, except);
+}
+
+void ContactsViewModel::getMutualTransaction() {
+  showMutual();
+  if (history_ && !history_->loaded() && !history_->loading())
+    history_->getTransactions();
+}
+
+bool ContactsViewModel::mutualPending() const {
+  return history_ && !history_->loaded() && history_->loading();
+}
+
+void ContactsViewModel::showMutual() {
+  QList<TransactionsModel> rows;
+  if (history_ && selected_ && selected_->contact)
+    rows = mutualTransactions(history_->allTransactionList(), *selected_->contact);
+  mutual_.reset(std::move(rows), sessionCubit_.session().currencyList, QTimeZone::systemTimeZone());
+  emit mutualChanged();
+}
+
+QVariantMap ContactsViewModel::mutualDetailsOf(int row) const {
+  if (row < 0 || row >= mutual_.count())
+    return {};
+  const TransactionsModel& t = mutual_.rows().at(row);
+  const QList<CurrencyModel>& currencies = sessionCubit_.session().currencyList;
+  return transactionDetails(t, currencyOfTransaction(t, currencies), currencies, QTimeZone::systemTimeZone());
 }
 
 void ContactsViewModel::deleteContact() {

@@ -2,17 +2,20 @@
 
 #include "presentation/screens/contacts/contact_list_model.h"
 #include "presentation/screens/contacts/contacts_model.h"
+#include "presentation/screens/transactions/transaction_list_model.h"
 #include "state/coroutine_guard.h"
 #include "utilities/working_flag.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
 class Repository;
 class SessionCubit;
+class TransactionViewModel;
 
 // The user's contacts, shared by the contacts page, its dialogs and the send flow for the
 // length of a session. The list lives on the backend only, as one value that every change
@@ -28,9 +31,13 @@ class ContactsViewModel : public QObject {
   Q_PROPERTY(QString searchText READ searchText NOTIFY listChanged)
   Q_PROPERTY(QVariantMap selected READ selected NOTIFY selectionChanged)
   Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
+  Q_PROPERTY(TransactionListModel* mutual READ mutual CONSTANT)
+  Q_PROPERTY(bool mutualPending READ mutualPending NOTIFY mutualChanged)
 
 public:
-  ContactsViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  // `history` is the session's transaction history, which the mutual history is read from.
+  ContactsViewModel(Repository& repository, SessionCubit& sessionCubit, TransactionViewModel* history,
+                    QObject* parent = nullptr);
 
   ContactListModel* shown() { return &shown_; }
   // Whether the list holds a contact this client can show (whatever the search).
@@ -60,6 +67,15 @@ public:
   // Deletes the selected contact (after the page has asked); emits deleted() when done.
   Q_INVOKABLE void deleteContact();
 
+  // The selected contact's transactions, grouped by local day. A history never loaded yet
+  // is loaded first (under the busy overlay), and the list follows it when it arrives.
+  Q_INVOKABLE void getMutualTransaction();
+  TransactionListModel* mutual() { return &mutual_; }
+  // The history's first load is still on its way: nothing can be said yet.
+  bool mutualPending() const;
+  // What the transaction details dialog shows for a row of the mutual history.
+  Q_INVOKABLE QVariantMap mutualDetailsOf(int row) const;
+
   // The name of another readable contact that holds this username (any case) or address;
   // "" when none. `except` is the stored index of the contact being edited.
   QString nameHolding(const QString& username, const QString& address, qsizetype except = -1) const;
@@ -76,6 +92,7 @@ signals:
   void listChanged();
   void selectionChanged();
   void savingChanged();
+  void mutualChanged();
   void deleted();
 
 private:
@@ -85,12 +102,15 @@ private:
   QCoro::Task<bool> save(ContactList list, QString done, QString failed);
   QCoro::Task<void> removeSelected();
   void showList();
+  void showMutual();
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  QPointer<TransactionViewModel> history_;
   std::optional<ContactList> list_{ContactList()};
   QString searchText_;
   ContactListModel shown_;
+  TransactionListModel mutual_;
   std::optional<StoredContact> selected_;
   qsizetype selectedIndex_ = -1;
   WorkingFlag saving_{[this] { emit savingChanged(); }};
