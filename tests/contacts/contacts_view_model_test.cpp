@@ -396,13 +396,14 @@ TEST_F(ContactsTest, TheFirstOpeningWaitsForTheHistoryInsteadOfSayingThereIsNone
   EXPECT_FALSE(contacts.mutualDetailsOf(0).value("amount").toString().isEmpty());
   EXPECT_TRUE(contacts.mutualDetailsOf(5).isEmpty());
 
-  // A later opening reads the history held, without loading it again.
+  // A later opening shows the history held at once, and reads it again behind it.
   ASSERT_TRUE(contacts.select(rowOf("Ann Lee")));
   contacts.getMutualTransaction();
   EXPECT_FALSE(contacts.mutualPending());
   ASSERT_EQ(contacts.mutual()->count(), 1);
   EXPECT_EQ(contacts.mutual()->rows().at(0).time, 1709500000);
-  EXPECT_EQ(historyLoads, 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return historyLoads == 2 && !history.loading(); }, 5000));
+  EXPECT_EQ(contacts.mutual()->count(), 1);
 }
 
 TEST_F(ContactsTest, SearchFindsNamesAndUsernamesInAnyCase) {

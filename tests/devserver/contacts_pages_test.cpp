@@ -119,6 +119,7 @@ TEST_F(ContactsPages, AddEditDeleteAndFindTheSameListInANewSession) {
   // Delete: only after the question, and only when it is answered Delete.
   click("contactRow:Ann Lee");
   waitFor("contactDetails");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 10000));
   click("detailsDelete");
   waitFor("deleteContactConfirm");
   snapshot("contacts-delete-question");
@@ -148,6 +149,7 @@ TEST_F(ContactsPages, SendingToAContactFromItsDetailsNamesItOnTheSummary) {
       R"("coin":"","currency":"","status":"","selectedAssetType":"","tokenNetwork":""}])"));
   click("contactRow:Bob");
   waitFor("contactDetails");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 10000)); // the history's first load
   click("detailsSend");
   waitFor("selectCurrencyDialog"); // another user: the currency first
   click("pickerRow:BTC");

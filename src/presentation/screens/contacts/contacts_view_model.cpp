@@ -149,12 +149,14 @@ bool ContactsViewModel::nameTaken(const QString& name, qsizetype except) const {
 
 void ContactsViewModel::getMutualTransaction() {
   showMutual();
-  if (history_ && !history_->loaded() && !history_->loading())
+  // Read again at every opening: a send to the contact a moment ago belongs in it. The
+  // history's own load covers the dialog while it has nothing to show.
+  if (history_)
     history_->getTransactions();
 }
 
 bool ContactsViewModel::mutualPending() const {
-  return history_ && !history_->loaded() && history_->loading();
+  return history_ && history_->loading() && (!history_->loaded() || mutual_.count() == 0);
 }
 
 void ContactsViewModel::showMutual() {

@@ -67,11 +67,11 @@ public:
   // Deletes the selected contact (after the page has asked); emits deleted() when done.
   Q_INVOKABLE void deleteContact();
 
-  // The selected contact's transactions, grouped by local day. A history never loaded yet
-  // is loaded first (under the busy overlay), and the list follows it when it arrives.
+  // The selected contact's transactions, grouped by local day: those of the history held
+  // now, then those of the history read again, which the list follows when it arrives.
   Q_INVOKABLE void getMutualTransaction();
   TransactionListModel* mutual() { return &mutual_; }
-  // The history's first load is still on its way: nothing can be said yet.
+  // A load that may bring the first rows is still on its way: nothing can be said yet.
   bool mutualPending() const;
   // What the transaction details dialog shows for a row of the mutual history.
   Q_INVOKABLE QVariantMap mutualDetailsOf(int row) const;

@@ -35,7 +35,7 @@ Rectangle {
         const purpose = root.transactionType === "send" || root.transactionType === "internalcontacts"
                       ? root.transactionType : "receive";
         host.close(root);
-        host.open(Qt.createComponent(Qt.resolvedUrl("../send/Send.qml")), {
+        host.openFile(Qt.resolvedUrl("../send/Send.qml"), {
             coin: row.coin,
             type: row.type,
             network: row.network,

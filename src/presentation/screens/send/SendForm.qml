@@ -24,7 +24,7 @@ ScrollView {
     function openSummary() {
         if (!viewModel.continueToSummary())
             return;
-        dialog.host.open(Qt.createComponent(Qt.resolvedUrl("SendSummary.qml")), {
+        dialog.host.openFile(Qt.resolvedUrl("SendSummary.qml"), {
             viewModel: viewModel,
             sendDialog: dialog,
             preview: false
@@ -53,7 +53,7 @@ ScrollView {
                 const host = root.dialog.host;
                 const row = root.viewModel.currency;
                 host.close(root.dialog);
-                host.open(Qt.createComponent(Qt.resolvedUrl("../currency_details/CurrencyDetails.qml")), {
+                host.openFile(Qt.resolvedUrl("../currency_details/CurrencyDetails.qml"), {
                     currency: row, coin: row.coin, type: row.type, network: row.network
                 });
             }

@@ -37,7 +37,7 @@ Rectangle {
     Connections {
         target: root.preview ? null : root.viewModel
         function onSent() {
-            root.host.open(Qt.createComponent(Qt.resolvedUrl("SendSummary.qml")), {
+            root.host.openFile(Qt.resolvedUrl("SendSummary.qml"), {
                 viewModel: root.viewModel,
                 sendDialog: root.sendDialog,
                 preview: true
@@ -53,7 +53,7 @@ Rectangle {
             return;
         }
         const model = viewModel;
-        host.open(Qt.createComponent(Qt.resolvedUrl("CurrentPasscodeSend.qml")), {
+        host.openFile(Qt.resolvedUrl("CurrentPasscodeSend.qml"), {
             check: digits => model.checkPasscode(digits)
         }, accepted => {
             if (accepted === true)
