@@ -178,6 +178,7 @@ Rectangle {
                 DefaultText {
                     objectName: "walletTypeName"
                     Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignLeft // set, so that it follows the mirrored layout
                     content: walletType.chosen ? walletType.network.name : I18n.t("Select Wallet Type")
                     style: AppStyles.paragraph02.withColor(walletType.chosen ? MyColors.neutralGrey900 : MyColors.placeholderTextColor)
                 }

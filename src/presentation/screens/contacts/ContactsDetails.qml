@@ -97,6 +97,7 @@ Rectangle {
                     TextEdit {
                         objectName: "detailsValue"
                         Layout.fillWidth: true
+                        horizontalAlignment: TextEdit.AlignLeft // set, so that it follows the mirrored layout
                         text: root.contact.subtitle || ""
                         readOnly: true
                         selectByMouse: true

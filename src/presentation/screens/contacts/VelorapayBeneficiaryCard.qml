@@ -72,6 +72,7 @@ Rectangle {
             DefaultText {
                 objectName: "contactSubtitle"
                 Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft // set, so that it follows the mirrored layout
                 visible: root.subtitle !== ""
                 content: root.subtitle
                 capitalise: false
