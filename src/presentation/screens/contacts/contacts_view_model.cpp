@@ -45,7 +45,7 @@ ContactsViewModel::ContactsViewModel(Repository& repository, SessionCubit& sessi
 std::optional<ContactList> ContactsViewModel::newestList() const {
   const std::optional<SessionDetails>& details = sessionCubit_.session().details;
   if (!details)
-    return ContactList(); // a session without details has no list to lose
+    return std::nullopt; // the list is not known: a change written now could wipe it
   return ContactList::decode(details->contacts ? details->contacts->value : std::nullopt);
 }
 
