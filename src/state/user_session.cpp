@@ -3,6 +3,8 @@
 #include "presentation/screens/contacts/contacts_view_model.h"
 #include "presentation/screens/dashboard/dashboard_view_model.h"
 #include "presentation/screens/home/home_view_model.h"
+#include "presentation/screens/market/market_view_model.h"
+#include "presentation/screens/news/news_view_model.h"
 #include "presentation/screens/transactions/transaction_view_model.h"
 
 UserSession::UserSession(quint64 serial, QObject* parent) : QObject(parent), serial_(serial) {}
@@ -31,4 +33,16 @@ ContactsViewModel& UserSession::contacts(Repository& repository, SessionCubit& s
   if (!contacts_)
     contacts_ = std::make_unique<ContactsViewModel>(repository, sessionCubit, &transactions(repository, sessionCubit));
   return *contacts_;
+}
+
+MarketViewModel& UserSession::market(Repository& repository) {
+  if (!market_)
+    market_ = std::make_unique<MarketViewModel>(repository);
+  return *market_;
+}
+
+NewsViewModel& UserSession::news(Repository& repository) {
+  if (!news_)
+    news_ = std::make_unique<NewsViewModel>(repository);
+  return *news_;
 }

@@ -7,6 +7,8 @@
 class ContactsViewModel;
 class DashboardViewModel;
 class HomeViewModel;
+class MarketViewModel;
+class NewsViewModel;
 class Repository;
 class SessionCubit;
 class TransactionViewModel;
@@ -25,7 +27,8 @@ public:
   quint64 serial() const { return serial_; }
 
   // The view models that outlive their pages for the length of the session, each made on
-  // first use: the dashboard's page index, the home page's rows.
+  // first use: the dashboard's page index, the home page's rows, the market list with its
+  // order and chosen coin, the news articles.
   DashboardViewModel& dashboard();
   HomeViewModel& home(Repository& repository, SessionCubit& sessionCubit);
   // The transaction history, its filters and search: the history page and the contacts.
@@ -33,6 +36,8 @@ public:
   // The contact list with its search and selection, shared by the contacts page, its
   // dialogs and the send flow.
   ContactsViewModel& contacts(Repository& repository, SessionCubit& sessionCubit);
+  MarketViewModel& market(Repository& repository);
+  NewsViewModel& news(Repository& repository);
   // Whether the send form takes amounts in dollars: the unit switch keeps its place between
   // openings of the send dialog.
   bool& sendsInDollars() { return sendsInDollars_; }
@@ -45,6 +50,8 @@ private:
   std::unique_ptr<HomeViewModel> home_;
   std::unique_ptr<TransactionViewModel> transactions_;
   std::unique_ptr<ContactsViewModel> contacts_;
+  std::unique_ptr<MarketViewModel> market_;
+  std::unique_ptr<NewsViewModel> news_;
   bool sendsInDollars_ = false;
   QStringList recipients_;
 };

@@ -51,6 +51,8 @@ public:
   static QString formatNumber(const Number& value);
   static QString formatNumberCoinPrice(const Number& value);
   static QString numberToTextFormat(const Number& value);
+  // The same short form without the dollar sign, for counts (a coin's circulating supply).
+  static QString numberToShortText(const Number& value);
   static QString formatNumberToTextIntl(std::int64_t value);
 
   // --- Dates and texts (utils_dates.cpp, utils_texts.cpp) ----------------------------

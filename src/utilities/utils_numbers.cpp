@@ -84,6 +84,20 @@ QString compactUnsigned(std::uint64_t magnitude) {
   return number + QLatin1String(suffixes[scaleIndex]);
 }
 
+// The short form of numberToTextFormat in thousands, millions or billions ("12.3 K"), or
+// nullopt for a value written out in full.
+std::optional<QString> scaledShortText(double real) {
+  if (real > 999 && real < 99999)
+    return fixedRealText(real / 1000, 1) + QStringLiteral(" K");
+  if (real > 99999 && real < 999999)
+    return fixedRealText(real / 1000, 0) + QStringLiteral(" K");
+  if (real > 999999 && real < 999999999)
+    return fixedRealText(real / 1000000, 1) + QStringLiteral(" M");
+  if (real > 999999999)
+    return fixedRealText(real / 1000000000, 1) + QStringLiteral(" B");
+  return std::nullopt;
+}
+
 } // namespace
 
 QString Utils::getBalanceFraction(const Number& value, const QString& coin) {
@@ -133,16 +147,13 @@ QString Utils::formatNumberCoinPrice(const Number& value) {
 }
 
 QString Utils::numberToTextFormat(const Number& value) {
-  const double real = value.toDouble();
-  if (real > 999 && real < 99999)
-    return QStringLiteral("$") + fixedRealText(real / 1000, 1) + QStringLiteral(" K");
-  if (real > 99999 && real < 999999)
-    return QStringLiteral("$") + fixedRealText(real / 1000, 0) + QStringLiteral(" K");
-  if (real > 999999 && real < 999999999)
-    return QStringLiteral("$") + fixedRealText(real / 1000000, 1) + QStringLiteral(" M");
-  if (real > 999999999)
-    return QStringLiteral("$") + fixedRealText(real / 1000000000, 1) + QStringLiteral(" B");
-  return value.toText();
+  // Only the scaled forms carry the dollar sign.
+  const std::optional<QString> scaled = scaledShortText(value.toDouble());
+  return scaled ? QStringLiteral("$") + *scaled : value.toText();
+}
+
+QString Utils::numberToShortText(const Number& value) {
+  return scaledShortText(value.toDouble()).value_or(value.toText());
 }
 
 QString Utils::formatNumberToTextIntl(std::int64_t value) {

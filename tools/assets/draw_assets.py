@@ -144,6 +144,17 @@ def dashboard_icons():
     line_icon("menu_icon.png", GREY_700, "line 12,20 63,20", "line 12,37 63,37", "line 12,54 63,54")
 
 
+def market_arrows():
+    # The market's change markers: a red triangle pointing down for a fall, a green one
+    # pointing up for a rise, at three times the 12-unit size they show at; and the details'
+    # back arrow in the grey of the headings.
+    convert("-size", "36x36", "xc:none", "-fill", "#EF4444", "-stroke", "#EF4444", "-strokewidth", "4",
+            "-draw", "stroke-linejoin round polygon 6,10 30,10 18,28", "-strip", str(IMAGES / "red_vector.png"))
+    convert("-size", "36x36", "xc:none", "-fill", "#22C55E", "-stroke", "#22C55E", "-strokewidth", "4",
+            "-draw", "stroke-linejoin round polygon 6,26 30,26 18,8", "-strip", str(IMAGES / "green-vector.png"))
+    line_icon("back_arrow.png", GREY_700, "line 62,37 14,37", "polyline 34,16 13,37 34,58")
+
+
 def dashboard_logo():
     # The side menu's logo: the white logo at the column's width.
     convert(str(IMAGES / "white_logo.png"), "-resize", "240x", "-strip",
@@ -361,6 +372,7 @@ if __name__ == "__main__":
     eye("eye_closed_icon.png", crossed=True)
     wallet_created()
     dashboard_icons()
+    market_arrows()
     dashboard_logo()
     warning_sign()
     username_placeholder()

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "presentation/screens/market/market_view_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+// What the market page holds: the session's market view model (the session owns it, so the
+// list, its order and the chosen coin outlive the page).
+class MarketPageState : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(MarketViewModel* viewModel READ viewModel CONSTANT)
+
+public:
+  explicit MarketPageState(QObject* parent = nullptr);
+  MarketViewModel* viewModel() const { return viewModel_; }
+
+private:
+  QPointer<MarketViewModel> viewModel_;
+};
