@@ -48,13 +48,16 @@ std::map<std::string, std::string> parseCookies(const std::string& header) {
   return cookies;
 }
 
-const std::string& CommandDispatcher::marketList() {
-  std::call_once(marketListOnce_, [this] {
+std::string CommandDispatcher::marketList() {
+  std::lock_guard lock(marketListMutex_);
+  const std::uint64_t version = context_.market.version();
+  if (marketListVersion_ != version) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const MarketCoin& coin : context_.market.coins())
       list.push_back(context_.market.marketRow(coin, context_.baseUrl));
     marketList_ = nlohmann::ordered_json{{"status", 1}, {"list", list}}.dump();
-  });
+    marketListVersion_ = version;
+  }
   return marketList_;
 }
 
@@ -100,13 +103,13 @@ CommandReply CommandDispatcher::dispatch(const std::string& command, const nlohm
   if (command == "listCoins")
     return CommandReply::serialized(200, marketList());
   if (command == "getCoin") {
-    const MarketCoin* coin = context_.market.find(textParameter(arguments, "coin"));
+    const std::optional<MarketCoin> coin = context_.market.find(textParameter(arguments, "coin"));
     if (!coin)
       return failureReply("Unknown coin");
     return {200, {{"status", 1}, {"list", context_.market.coinDetails(*coin, context_.baseUrl)}}, {}};
   }
   if (command == "exchangeRate") {
-    const MarketCoin* coin = context_.market.find(textParameter(arguments, "coin"));
+    const std::optional<MarketCoin> coin = context_.market.find(textParameter(arguments, "coin"));
     if (!coin)
       return failureReply("Unknown coin");
     return {200, {{"usd", coin->price}}, {}};

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 // Turns one posted body into one reply: reads the envelope {"<command>": {...}}, checks the
@@ -28,11 +29,12 @@ private:
   CommandReply dispatch(const std::string& command, const nlohmann::json& arguments,
                         const std::map<std::string, std::string>& cookies);
 
-  // The market list never changes during a run; it is written out once.
-  const std::string& marketList();
+  // The market list is written out once for each step of the prices.
+  std::string marketList();
 
   BackendContext& context_;
-  std::once_flag marketListOnce_;
+  std::mutex marketListMutex_;
+  std::optional<std::uint64_t> marketListVersion_;
   std::string marketList_;
   Accounts& accounts_;
   Wallet& wallet_;

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -91,6 +92,10 @@ struct DevServer::State {
   int port = 0;
   int pushPort = 0;
   std::thread listener;
+  std::thread drift; // steps the market while --market-drift asks for it
+  std::mutex driftMutex;
+  std::condition_variable driftStop;
+  bool stopping = false;
   std::mutex picturesMutex;
   std::map<std::string, std::string> pictures; // path → PNG bytes, drawn once
 
@@ -169,7 +174,7 @@ void DevServer::State::routeCommands() {
 void DevServer::State::routePictures() {
   http->Get(R"(/images/coins/([a-z0-9-]+)-(thumb|small|large)\.png)",
             [this](const httplib::Request& req, httplib::Response& res) {
-              const MarketCoin* coin = market->find(req.matches[1].str());
+              const std::optional<MarketCoin> coin = market->find(req.matches[1].str());
               if (!coin) {
                 res.status = 404;
                 return;
@@ -257,6 +262,10 @@ void DevServer::State::routeControls() {
                const CommandReply reply = seedTransactions(*database, body, unixNow());
                sendJson(res, reply.httpStatus, reply.body);
              }));
+  http->Post("/__control/market-step", guarded([this](const nlohmann::json& body, httplib::Response& res) {
+               market->step(std::clamp(body.value("hours", 1), 1, 168));
+               sendJson(res, 200, {{"status", 1}});
+             }));
   http->Post("/__control/push", guarded([this](const nlohmann::json& body, httplib::Response& res) {
                const std::string title = body.value("title", std::string("Velorapay"));
                const std::string text = body.value("body", std::string());
@@ -339,10 +348,24 @@ void DevServer::start() {
   s.routePages();
   s.routeControls();
   s.listener = std::thread([&s] { s.http->listen_after_bind(); });
+  if (s.options.marketDriftSeconds > 0) {
+    s.drift = std::thread([&s] {
+      std::unique_lock lock(s.driftMutex);
+      while (!s.driftStop.wait_for(lock, std::chrono::seconds(s.options.marketDriftSeconds), [&s] { return s.stopping; }))
+        s.market->step(1);
+    });
+  }
 }
 
 void DevServer::stop() {
   State& s = *state_;
+  {
+    std::lock_guard lock(s.driftMutex);
+    s.stopping = true;
+  }
+  s.driftStop.notify_all();
+  if (s.drift.joinable())
+    s.drift.join();
   if (s.http)
     s.http->stop();
   if (s.listener.joinable())

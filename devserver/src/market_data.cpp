@@ -72,13 +72,37 @@ int priceDecimals(double price) {
   return price >= 1000 ? 2 : price >= 1 ? 4 : 8;
 }
 
+// The hourly price `hours` before the newest one (the oldest held for a younger coin).
+double hoursAgo(const MarketCoin& coin, std::size_t hours) {
+  const std::size_t n = coin.sparkline.size();
+  return coin.sparkline[n > hours ? n - 1 - hours : 0];
+}
+
+// The figures read from the series: the price, the changes over a day and a week, the day's
+// high and low and the capitalisation.
+void updateFigures(MarketCoin& coin) {
+  coin.price = coin.sparkline.back();
+  const double dayAgo = hoursAgo(coin, 24);
+  const double weekAgo = coin.sparkline.front();
+  coin.change24h = rounded((coin.price - dayAgo) / dayAgo * 100.0, 4);
+  coin.change7d = rounded((coin.price - weekAgo) / weekAgo * 100.0, 4);
+  const auto lastDay = coin.sparkline.end() - static_cast<std::ptrdiff_t>(std::min<std::size_t>(24, coin.sparkline.size()));
+  coin.high24h = *std::max_element(lastDay, coin.sparkline.end());
+  coin.low24h = *std::min_element(lastDay, coin.sparkline.end());
+  coin.marketCap = std::llround(coin.price * coin.circulatingSupply);
+}
+
+bool isStable(const MarketCoin& coin) {
+  return coin.symbol == "usdt" || coin.symbol == "usdc";
+}
+
 void fillSeries(MarketCoin& coin, SeededRandom& random, Clock::time_point startedAt) {
-  const bool stable = coin.symbol == "usdt" || coin.symbol == "usdc";
-  const double volatility = stable ? 0.0004 : random.between(0.0015, 0.006);
+  // Stable coins hold their dollar exactly: their chart is a flat line.
+  coin.volatility = isStable(coin) ? 0.0 : random.between(0.0015, 0.006);
   std::vector<double> walk(168);
   double level = 1.0;
   for (double& point : walk) {
-    level *= 1.0 + volatility * (random.unit() * 2.0 - 1.0);
+    level *= 1.0 + coin.volatility * (random.unit() * 2.0 - 1.0);
     point = level;
   }
   const double scale = coin.price / walk.back();
@@ -87,13 +111,7 @@ void fillSeries(MarketCoin& coin, SeededRandom& random, Clock::time_point starte
   for (const double point : walk)
     coin.sparkline.push_back(rounded(point * scale, decimals));
   coin.sparkline.back() = coin.price;
-  const double dayAgo = coin.sparkline[168 - 24];
-  const double weekAgo = coin.sparkline.front();
-  coin.change24h = rounded((coin.price - dayAgo) / dayAgo * 100.0, 4);
-  coin.change7d = rounded((coin.price - weekAgo) / weekAgo * 100.0, 4);
-  const auto lastDay = std::vector<double>(coin.sparkline.end() - 24, coin.sparkline.end());
-  coin.high24h = *std::max_element(lastDay.begin(), lastDay.end());
-  coin.low24h = *std::min_element(lastDay.begin(), lastDay.end());
+  updateFigures(coin);
   coin.ath = rounded(coin.price * random.between(1.05, 3.5), decimals);
   coin.atl = rounded(coin.price * random.between(0.01, 0.4), decimals);
   const auto daysAgo = [&](double low, double high) {
@@ -101,11 +119,17 @@ void fillSeries(MarketCoin& coin, SeededRandom& random, Clock::time_point starte
   };
   coin.athDate = isoDate(daysAgo(30, 900));
   coin.atlDate = isoDate(daysAgo(900, 3000));
-  coin.marketCap = std::llround(coin.price * coin.circulatingSupply);
   coin.totalVolume = std::llround(static_cast<double>(coin.marketCap) * random.between(0.01, 0.12));
 }
 
 std::string describe(const MarketCoin& coin) {
+  if (coin.id == "quietcoin")
+    return {};
+  if (coin.id == "webcoin")
+    return "Webcoin pays for hosting on the open web. Read the <a href=\"https://webcoin.example/paper\">white "
+           "paper</a> or visit <a href=\"https://webcoin.example\">the project's site</a>; its logo "
+           "<img src=\"https://webcoin.example/logo.png\"> is theirs. Its figures on this development server are "
+           "generated.";
   return coin.name + " (" + lowerCase(coin.symbol) + ") is a digital asset ranked #" + std::to_string(coin.rank) +
          " by market capitalisation. Its figures on this development server are generated and change only when "
          "the server's seed does.";
@@ -190,8 +214,34 @@ MarketData::MarketData(Clock::time_point startedAt) : startedAt_(startedAt) {
     coin.colour = static_cast<std::uint32_t>(random.raw() & 0xFFFFFF) | 0x404040;
     coins_.push_back(std::move(coin));
   }
+  // The odd cases, after the generated coins so that those keep their figures.
+  constexpr KnownCoin kOddCoins[] = {
+      {"dustcoin", "dust", "Dustcoin", 0.0000042, 3'000'000'000'000, 0, 0x8D8D99},
+      {"quietcoin", "quiet", "Quietcoin", 0.84, 9'500'000, 0, 0x4B5563},
+      {"webcoin", "web", "Webcoin", 3.15, 2'400'000, 10'000'000, 0x0EA5E9},
+      {"freshcoin", "fresh", "Freshcoin", 0.27, 40'000'000, 0, 0x10B981},
+  };
+  for (const KnownCoin& odd : kOddCoins) {
+    MarketCoin coin;
+    coin.id = odd.id;
+    coin.symbol = odd.symbol;
+    coin.name = odd.name;
+    coin.price = odd.price;
+    coin.circulatingSupply = odd.supply;
+    coin.totalSupply = odd.maxSupply > 0 ? odd.maxSupply : odd.supply;
+    if (odd.maxSupply > 0)
+      coin.maxSupply = odd.maxSupply;
+    coin.colour = odd.colour;
+    coins_.push_back(std::move(coin));
+  }
   for (MarketCoin& coin : coins_)
     fillSeries(coin, random, startedAt);
+  for (MarketCoin& coin : coins_) {
+    if (coin.id == "freshcoin") {
+      coin.sparkline.erase(coin.sparkline.begin(), coin.sparkline.end() - 20);
+      updateFigures(coin);
+    }
+  }
   std::stable_sort(coins_.begin(), coins_.end(),
                    [](const MarketCoin& a, const MarketCoin& b) { return a.marketCap > b.marketCap; });
   for (std::size_t i = 0; i < coins_.size(); ++i) {
@@ -214,12 +264,18 @@ MarketData::MarketData(Clock::time_point startedAt) : startedAt_(startedAt) {
   }
 }
 
-const MarketCoin* MarketData::find(std::string_view key) const {
+std::vector<MarketCoin> MarketData::coins() const {
+  std::shared_lock lock(mutex_);
+  return coins_;
+}
+
+std::optional<MarketCoin> MarketData::find(std::string_view key) const {
   const std::string wanted = lowerCase(key);
+  std::shared_lock lock(mutex_);
   for (const MarketCoin& coin : coins_)
     if (coin.id == wanted || coin.symbol == wanted || lowerCase(coin.name) == wanted)
-      return &coin;
-  return nullptr;
+      return coin;
+  return std::nullopt;
 }
 
 const NewsArticle* MarketData::findNews(std::string_view slug) const {
@@ -230,12 +286,34 @@ const NewsArticle* MarketData::findNews(std::string_view slug) const {
 }
 
 double MarketData::priceOf(std::string_view key) const {
-  const MarketCoin* coin = find(key);
+  const std::optional<MarketCoin> coin = find(key);
   return coin ? coin->price : 0.0;
 }
 
+std::uint64_t MarketData::version() const {
+  std::shared_lock lock(mutex_);
+  return version_;
+}
+
+void MarketData::step(int hours) {
+  std::unique_lock lock(mutex_);
+  const auto unit = [this] { return static_cast<double>(walk_() >> 11) / static_cast<double>(1ULL << 53); };
+  for (int h = 0; h < hours; ++h) {
+    for (MarketCoin& coin : coins_) {
+      const double next = rounded(coin.sparkline.back() * (1.0 + coin.volatility * (unit() * 2.0 - 1.0)),
+                                  priceDecimals(coin.price));
+      coin.sparkline.push_back(next > 0 ? next : coin.sparkline.back());
+      // A week is kept; a coin younger than a week keeps growing its series.
+      if (coin.sparkline.size() > 168)
+        coin.sparkline.erase(coin.sparkline.begin());
+      updateFigures(coin);
+    }
+  }
+  ++version_;
+}
+
 nlohmann::ordered_json MarketData::marketRow(const MarketCoin& coin, const std::string& baseUrl) const {
-  const double change24hAbsolute = rounded(coin.price - coin.sparkline[168 - 24], priceDecimals(coin.price));
+  const double change24hAbsolute = rounded(coin.price - hoursAgo(coin, 24), priceDecimals(coin.price));
   nlohmann::ordered_json row = {
       {"id", coin.id},
       {"symbol", coin.symbol},
@@ -272,7 +350,7 @@ nlohmann::ordered_json MarketData::marketRow(const MarketCoin& coin, const std::
 
 nlohmann::ordered_json MarketData::coinDetails(const MarketCoin& coin, const std::string& baseUrl) const {
   const std::string picture = baseUrl + "/images/coins/" + coin.id;
-  const double changeAbsolute = rounded(coin.price - coin.sparkline[168 - 24], priceDecimals(coin.price));
+  const double changeAbsolute = rounded(coin.price - hoursAgo(coin, 24), priceDecimals(coin.price));
   const double marketCapChange = rounded(static_cast<double>(coin.marketCap) * coin.change24h / 100.0, 0);
   // Longer periods stretch the week's change; they are illustrative, not a series of their own.
   const auto stretched = [&](double factor) { return rounded(coin.change7d * factor, 4); };
@@ -301,7 +379,7 @@ nlohmann::ordered_json MarketData::coinDetails(const MarketCoin& coin, const std
       {"market_cap_change_percentage_24h", coin.change24h},
       {"price_change_24h_in_currency", changeAbsolute},
       {"price_change_percentage_1h_in_currency",
-       rounded((coin.price - coin.sparkline[166]) / coin.sparkline[166] * 100.0, 4)},
+       rounded((coin.price - hoursAgo(coin, 1)) / hoursAgo(coin, 1) * 100.0, 4)},
       {"price_change_percentage_24h_in_currency", coin.change24h},
       {"price_change_percentage_7d_in_currency", coin.change7d},
       {"price_change_percentage_14d_in_currency", stretched(1.6)},

@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 const char* const kUsage = "usage: velorapay-devserver [--port N] [--push-port N] [--data FOLDER] [--reset] [--http]\n"
-                           "                           [--session-idle SECONDS] [--demo-balance DOLLARS] [--fast-hash]";
+                           "                           [--session-idle SECONDS] [--demo-balance DOLLARS] [--fast-hash]\n"
+                           "                           [--market-drift SECONDS]";
 
 namespace {
 
@@ -55,6 +56,8 @@ ServerOptions parseOptions(const std::vector<std::string>& args) {
       if (used != text.size() || !(amount >= 0 && amount <= 1e9))
         throw std::invalid_argument("--demo-balance takes a dollar amount from 0 to 1e9");
       options.demoBalanceUsd = amount;
+    } else if (arg == "--market-drift") {
+      options.marketDriftSeconds = toInt(value(), 0, 24 * 3600, arg);
     } else if (arg == "--fast-hash") {
       options.fastHash = true;
     } else {

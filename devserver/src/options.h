@@ -15,6 +15,7 @@ struct ServerOptions {
   int codeResendPauseSeconds = 60; // a new e-mail code for the same address at most this often
   double demoBalanceUsd = 1000.0;  // opening value, in dollars, of each currency of a new wallet
   bool fastHash = false;           // lightest password-hash limits: for tests only
+  int marketDriftSeconds = 0;      // the market moves on an hour this often (0: only when stepped)
   int threads = 16;
 };
 

@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -134,7 +135,8 @@ TEST_F(DevserverProtocol, MarketListCarriesEveryKeyTheClientRequires) {
     for (const char* key : {"market_cap", "total_volume", "market_cap_rank"})
       ASSERT_TRUE(row[key].is_number_integer()) << key;
     ASSERT_TRUE(row["fully_diluted_valuation"].is_number_integer() || row["fully_diluted_valuation"].is_null());
-    ASSERT_EQ(row["sparkline_in_7d"]["price"].size(), 168u);
+    // The one coin listed less than a week ago has a shorter series.
+    ASSERT_EQ(row["sparkline_in_7d"]["price"].size(), row["id"] == "freshcoin" ? 20u : 168u) << row["id"];
     EXPECT_EQ(row["sparkline_in_7d"]["price"].back(), row["current_price"]);
     EXPECT_TRUE(iso.match(QString::fromStdString(row["ath_date"])).hasMatch());
   }
@@ -188,6 +190,46 @@ TEST_F(DevserverProtocol, CoinDetailsAndRates) {
   const double byName = client.post({{"exchangeRate", {{"coin", "Ethereum"}}}}).body["usd"];
   EXPECT_EQ(byName, coin["current_price"].get<double>());
   EXPECT_EQ(client.post({{"exchangeRate", {{"coin", "tether"}}}}).body["usd"], 1.0);
+}
+
+TEST_F(DevserverProtocol, TheOddCoinsCoverTheClientsCases) {
+  const auto coin = [&](const char* id) {
+    return client.post({{"getCoin", {{"coin", id}, {"responseFormat", "json"}}}}).body["list"];
+  };
+  EXPECT_EQ(coin("quietcoin")["description"], "");
+  const std::string links = coin("webcoin")["description"];
+  EXPECT_NE(links.find("<a href="), std::string::npos);
+  EXPECT_NE(links.find("<img "), std::string::npos);
+  const Json fresh = coin("freshcoin");
+  EXPECT_EQ(fresh["sparkline_7d"]["price"].size(), 20u);
+  EXPECT_EQ(fresh["sparkline_7d"]["price"].back(), fresh["current_price"]);
+  EXPECT_LT(coin("dustcoin")["current_price"].get<double>(), 0.01);
+  const Json flat = coin("tether")["sparkline_7d"]["price"];
+  EXPECT_TRUE(std::all_of(flat.begin(), flat.end(), [&](const Json& p) { return p == flat.front(); }));
+}
+
+TEST_F(DevserverProtocol, AMarketStepMovesThePricesTheListAndTheDetailsShow) {
+  const auto row = [&](const Json& list, const char* id) {
+    return *std::find_if(list.begin(), list.end(), [&](const Json& r) { return r["id"] == id; });
+  };
+  const Json before = client.post({{"listCoins", Json::object()}}).body["list"];
+  server.control("market-step", {{"hours", 3}});
+  const Json after = client.post({{"listCoins", Json::object()}}).body["list"];
+  const Json btcBefore = row(before, "bitcoin");
+  const Json btcAfter = row(after, "bitcoin");
+  EXPECT_NE(btcAfter["current_price"], btcBefore["current_price"]);
+  // The series moved on by three hours and kept its week.
+  const Json& series = btcAfter["sparkline_in_7d"]["price"];
+  ASSERT_EQ(series.size(), 168u);
+  EXPECT_EQ(series[0], btcBefore["sparkline_in_7d"]["price"][3]);
+  EXPECT_EQ(series.back(), btcAfter["current_price"]);
+  // A young coin's series grows; a stable coin stays put.
+  EXPECT_EQ(row(after, "freshcoin")["sparkline_in_7d"]["price"].size(), 23u);
+  EXPECT_EQ(row(after, "tether")["current_price"], 1.0);
+  // The details and the rates read the same prices.
+  const Json details = client.post({{"getCoin", {{"coin", "bitcoin"}}}}).body["list"];
+  EXPECT_EQ(details["current_price"], btcAfter["current_price"]);
+  EXPECT_EQ(client.post({{"exchangeRate", {{"coin", "bitcoin"}}}}).body["usd"], btcAfter["current_price"]);
 }
 
 TEST_F(DevserverProtocol, NewsDatesUseTheNumericZoneForm) {

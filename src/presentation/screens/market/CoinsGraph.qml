@@ -16,6 +16,11 @@ ColumnLayout {
 
     spacing: Scaled.h(24)
 
+    // Where point i is drawn; read in bindings, which then follow the chart's size and points.
+    function pointAt(i) {
+        return chart.width > 0 && chart.height > 0 && chart.points.length > i && i >= 0 ? chart.position(i) : Qt.point(0, 0);
+    }
+
     Connections {
         target: root.viewModel
         function onChartChanged() {
@@ -68,7 +73,7 @@ ColumnLayout {
         Rectangle {
             objectName: "chartCrosshair"
             visible: root.crosshairPoint !== null
-            x: root.crosshairPoint ? chart.position(root.crosshair).x : 0
+            x: root.pointAt(root.crosshair).x
             y: chart.inset
             width: 1
             height: chart.height - 2 * chart.inset
@@ -77,7 +82,7 @@ ColumnLayout {
         Rectangle {
             id: tip
             objectName: "chartTooltip"
-            readonly property point at: root.crosshairPoint ? chart.position(root.crosshair) : Qt.point(0, 0)
+            readonly property point at: root.pointAt(root.crosshair)
             visible: root.crosshairPoint !== null
             width: tipText.implicitWidth + 16
             height: tipText.implicitHeight + 10
@@ -105,10 +110,11 @@ ColumnLayout {
             Repeater {
                 model: root.viewModel.chartLabels
                 DefaultText {
+                    id: label
                     required property var modelData
-                    x: chart.xPosition(modelData.x) - width / 2
+                    x: (chart.width > 0 ? chart.xPosition(label.modelData.x) : 0) - width / 2
                     y: 4
-                    content: modelData.text
+                    content: label.modelData.text
                     capitalise: false
                     style: AppStyles.footer.withColor(MyColors.neutralGrey500)
                 }
@@ -122,6 +128,7 @@ ColumnLayout {
         Repeater {
             model: root.viewModel.figures
             Rectangle {
+                id: card
                 required property var modelData
                 objectName: "figure:" + modelData.title
                 Layout.fillWidth: true
@@ -138,12 +145,12 @@ ColumnLayout {
                     anchors.leftMargin: Scaled.w(16)
                     spacing: 6
                     DefaultText {
-                        content: I18n.t(modelData.title)
+                        content: I18n.t(card.modelData.title)
                         style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
                     }
                     DefaultText {
                         objectName: "figureValue"
-                        content: modelData.value
+                        content: card.modelData.value
                         capitalise: false
                         style: AppStyles.heading06Bold.withColor(MyColors.neutralGrey900)
                     }
