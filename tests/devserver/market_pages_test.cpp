@@ -4,8 +4,13 @@
 
 #include "access_pages_fixture.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
 #include "platform/platform_services.h"
+#include "presentation/screens/dashboard/dashboard_view_model.h"
 #include "presentation/screens/market/market_list_model.h"
+#include "state/user_session.h"
 #include "support/recording_url_opener.h"
 
 namespace {
@@ -15,11 +20,16 @@ constexpr auto MiaEmail = "mia@example.com";
 class MarketPages : public pagetest::AccessPages {
 protected:
   void signedInOn(const char* page) {
-    createAccount(MiaEmail, false);
+    createAccount(MiaEmail, true, "miamarket");
     startAtEntryPage();
     signInOnThePage(MiaEmail);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("sideMenu"); }, 20000));
-    click(QStringLiteral("menuEntry:") + page);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("currencyRows"); }, 20000));
+    // The side menu; below the desktop width (a smaller snapshot size) it hides in the drawer,
+    // and the page is chosen as the drawer's entry would.
+    if (item("sideMenu")->isVisible())
+      click(QStringLiteral("menuEntry:") + page);
+    else
+      app->sessions().current()->dashboard().choose(QString::fromLatin1(page));
   }
   MarketListModel* rows() {
     QQuickItem* list = item("marketRows");
@@ -45,6 +55,7 @@ TEST_F(MarketPages, ListSortSearchACoinItsWeekAndBack) {
 
   click("marketSort:2"); // "Price (USD)": the most expensive first
   EXPECT_EQ(firstRow(), "bitcoin");
+  QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100); // two clicks, not a double one
   click("marketSort:2"); // again: the cheapest first, numbered from the end
   EXPECT_EQ(firstRow(), "dustcoin");
   EXPECT_EQ(rows()->data(rows()->index(0), MarketListModel::Number).toInt(), 104);

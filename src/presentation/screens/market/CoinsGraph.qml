@@ -18,7 +18,8 @@ ColumnLayout {
 
     // Where point i is drawn; read in bindings, which then follow the chart's size and points.
     function pointAt(i) {
-        return chart.width > 0 && chart.height > 0 && chart.points.length > i && i >= 0 ? chart.position(i) : Qt.point(0, 0);
+        return chart.width > 0 && chart.height > 0 && chart.maxY >= chart.minY && chart.points.length > i && i >= 0
+                ? chart.position(i) : Qt.point(0, 0);
     }
 
     Connections {
@@ -112,7 +113,7 @@ ColumnLayout {
                 DefaultText {
                     id: label
                     required property var modelData
-                    x: (chart.width > 0 ? chart.xPosition(label.modelData.x) : 0) - width / 2
+                    x: (chart.width > 0 && chart.maxX > 0 ? chart.xPosition(label.modelData.x) : 0) - width / 2
                     y: 4
                     content: label.modelData.text
                     capitalise: false

@@ -29,13 +29,17 @@ Flickable {
         RowLayout {
             spacing: Scaled.w(12)
             ToolButton {
+                id: back
                 objectName: "marketBack"
                 icon.source: "qrc:/assets/images/back_arrow.png"
                 icon.width: 24
                 icon.height: 24
                 icon.color: MyColors.neutralGrey700
                 // The arrow points back along the reading direction.
-                mirror: LayoutMirroring.enabled
+                transform: Scale {
+                    origin.x: 20
+                    xScale: back.LayoutMirroring.enabled ? -1 : 1
+                }
                 Accessible.name: I18n.t("Back")
                 Accessible.onPressAction: clicked()
                 onClicked: root.viewModel.closeDetails()

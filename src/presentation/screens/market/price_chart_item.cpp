@@ -1,8 +1,8 @@
 #include "presentation/screens/market/price_chart_item.h"
 
-#include <QSGFlatColorMaterial>
-#include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -10,36 +10,12 @@ namespace {
 
 constexpr double LineWidth = 3;
 constexpr double DotRadius = 3.5;
-constexpr int DotSegments = 12;
 constexpr double AreaOpacity = 0.3;
-
-QColor blend(const QColor& a, const QColor& b, double t) {
-  return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                          float(a.blueF() + (b.blueF() - a.blueF()) * t));
-}
-
-// Vertex colours are premultiplied by their alpha.
-void setVertex(QSGGeometry::ColoredPoint2D& v, const QPointF& at, const QColor& colour, double alpha) {
-  const auto channel = [alpha](double c) { return uchar(std::lround(c * alpha * 255)); };
-  v.set(float(at.x()), float(at.y()), channel(colour.redF()), channel(colour.greenF()), channel(colour.blueF()),
-        uchar(std::lround(alpha * 255)));
-}
-
-QSGGeometryNode* coloredNode(int vertices, QSGGeometry::DrawingMode mode) {
-  auto* node = new QSGGeometryNode;
-  auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), vertices);
-  geometry->setDrawingMode(mode);
-  node->setGeometry(geometry);
-  node->setFlag(QSGNode::OwnsGeometry);
-  node->setMaterial(new QSGVertexColorMaterial);
-  node->setFlag(QSGNode::OwnsMaterial);
-  return node;
-}
 
 } // namespace
 
-PriceChartItem::PriceChartItem(QQuickItem* parent) : QQuickItem(parent) {
-  setFlag(ItemHasContents);
+PriceChartItem::PriceChartItem(QQuickItem* parent) : QQuickPaintedItem(parent) {
+  setAntialiasing(true);
   move_.setDuration(AnimationMs);
   move_.setStartValue(0.0);
   move_.setEndValue(1.0);
@@ -60,32 +36,32 @@ void PriceChartItem::setPoints(const QVariantList& points) {
       values_.append({map.value(QStringLiteral("x")).toDouble(), map.value(QStringLiteral("y")).toDouble()});
     }
   }
-  emit pointsChanged();
   retarget();
+  emit pointsChanged();
 }
 
 void PriceChartItem::setMaxX(double value) {
   if (maxX_ == value)
     return;
   maxX_ = value;
-  emit rangeChanged();
   retarget();
+  emit rangeChanged();
 }
 
 void PriceChartItem::setMinY(double value) {
   if (minY_ == value)
     return;
   minY_ = value;
-  emit rangeChanged();
   retarget();
+  emit rangeChanged();
 }
 
 void PriceChartItem::setMaxY(double value) {
   if (maxY_ == value)
     return;
   maxY_ = value;
-  emit rangeChanged();
   retarget();
+  emit rangeChanged();
 }
 
 void PriceChartItem::setInset(double value) {
@@ -166,98 +142,50 @@ double PriceChartItem::xPosition(double x) const {
 }
 
 void PriceChartItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-  QQuickItem::geometryChange(newGeometry, oldGeometry);
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
   update();
 }
 
-QSGNode* PriceChartItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  // Rebuilt on every frame it changes: a few hundred vertices at most.
-  delete old;
-  auto* root = new QSGNode;
+void PriceChartItem::paint(QPainter* painter) {
   const double w = width();
   const double h = height();
   if (w <= 2 * inset_ || h <= 2 * inset_)
-    return root;
+    return;
+  painter->setRenderHint(QPainter::Antialiasing);
+  const QRectF plot(inset_, inset_, w - 2 * inset_, h - 2 * inset_);
 
   // The grid: a line at every whole x, and the border round the plot.
-  const int columns = int(std::floor(maxX_));
-  auto* grid = new QSGGeometryNode;
-  auto* gridGeometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 2 * (columns + 1) + 8);
-  gridGeometry->setDrawingMode(QSGGeometry::DrawLines);
-  gridGeometry->setLineWidth(1);
-  auto* g = gridGeometry->vertexDataAsPoint2D();
-  const float top = float(inset_);
-  const float bottom = float(h - inset_);
-  const float left = float(inset_);
-  const float right = float(w - inset_);
-  int k = 0;
-  for (int x = 0; x <= columns; ++x) {
-    const float at = float(xPosition(x));
-    g[k++].set(at, top);
-    g[k++].set(at, bottom);
+  painter->setPen(QPen(gridColor_, 1));
+  painter->setBrush(Qt::NoBrush);
+  for (int x = 0; x <= int(std::floor(maxX_)); ++x) {
+    const double at = xPosition(x);
+    painter->drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
   }
-  const float corners[4][4] = {{left, top, right, top}, {right, top, right, bottom},
-                               {right, bottom, left, bottom}, {left, bottom, left, top}};
-  for (const auto& c : corners) {
-    g[k++].set(c[0], c[1]);
-    g[k++].set(c[2], c[3]);
-  }
-  grid->setGeometry(gridGeometry);
-  grid->setFlag(QSGNode::OwnsGeometry);
-  auto* gridMaterial = new QSGFlatColorMaterial;
-  gridMaterial->setColor(gridColor_);
-  grid->setMaterial(gridMaterial);
-  grid->setFlag(QSGNode::OwnsMaterial);
-  root->appendChildNode(grid);
+  painter->drawRect(plot);
 
-  QList<QPointF> line;
+  QPolygonF line;
   for (const QPointF& unit : shownNow())
-    line.append(toItem(unit));
+    line << toItem(unit);
   if (line.isEmpty())
-    return root;
-  const QColor start = QColor::fromRgba(StartColour);
-  const QColor end = QColor::fromRgba(EndColour);
-  const auto colourAt = [&](double itemX) { return blend(start, end, std::clamp((itemX - left) / (right - left), 0.0, 1.0)); };
+    return;
+  QLinearGradient gradient(plot.topLeft(), plot.topRight());
+  gradient.setColorAt(0, QColor::fromRgba(StartColour));
+  gradient.setColorAt(1, QColor::fromRgba(EndColour));
 
-  // The area under the line.
-  auto* area = coloredNode(int(2 * line.size()), QSGGeometry::DrawTriangleStrip);
-  auto* a = area->geometry()->vertexDataAsColoredPoint2D();
-  for (qsizetype i = 0; i < line.size(); ++i) {
-    setVertex(a[2 * i], line[i], colourAt(line[i].x()), AreaOpacity);
-    setVertex(a[2 * i + 1], {line[i].x(), bottom}, colourAt(line[i].x()), AreaOpacity);
-  }
-  root->appendChildNode(area);
-
-  // The line: one quad per segment; the dots cover the joints.
-  const qsizetype segments = line.size() - 1;
-  auto* stroke = coloredNode(int(std::max<qsizetype>(segments, 0) * 6), QSGGeometry::DrawTriangles);
-  auto* s = stroke->geometry()->vertexDataAsColoredPoint2D();
-  for (qsizetype i = 0; i < segments; ++i) {
-    const QPointF p = line[i];
-    const QPointF q = line[i + 1];
-    const QPointF d = q - p;
-    const double length = std::hypot(d.x(), d.y());
-    const QPointF n = length > 0 ? QPointF(-d.y() / length, d.x() / length) * (LineWidth / 2) : QPointF(0, LineWidth / 2);
-    const QPointF quad[6] = {p + n, p - n, q + n, q + n, p - n, q - n};
-    for (int j = 0; j < 6; ++j)
-      setVertex(s[6 * i + j], quad[j], colourAt(quad[j].x()), 1);
-  }
-  root->appendChildNode(stroke);
-
-  // A dot at every point.
-  auto* dots = coloredNode(int(line.size() * DotSegments * 3), QSGGeometry::DrawTriangles);
-  auto* d = dots->geometry()->vertexDataAsColoredPoint2D();
-  int v = 0;
-  for (const QPointF& centre : line) {
-    const QColor colour = colourAt(centre.x());
-    for (int j = 0; j < DotSegments; ++j) {
-      const double a0 = 2 * M_PI * j / DotSegments;
-      const double a1 = 2 * M_PI * (j + 1) / DotSegments;
-      setVertex(d[v++], centre, colour, 1);
-      setVertex(d[v++], centre + QPointF(std::cos(a0), std::sin(a0)) * DotRadius, colour, 1);
-      setVertex(d[v++], centre + QPointF(std::cos(a1), std::sin(a1)) * DotRadius, colour, 1);
-    }
-  }
-  root->appendChildNode(dots);
-  return root;
+  // The area under the line, then the line and its dots.
+  QPainterPath area;
+  area.moveTo(line.first().x(), plot.bottom());
+  for (const QPointF& p : line)
+    area.lineTo(p);
+  area.lineTo(line.last().x(), plot.bottom());
+  area.closeSubpath();
+  painter->setOpacity(AreaOpacity);
+  painter->fillPath(area, gradient);
+  painter->setOpacity(1);
+  painter->setPen(QPen(QBrush(gradient), LineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter->drawPolyline(line);
+  painter->setPen(Qt::NoPen);
+  painter->setBrush(QBrush(gradient));
+  for (const QPointF& p : line)
+    painter->drawEllipse(p, DotRadius, DotRadius);
 }

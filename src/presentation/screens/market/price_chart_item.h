@@ -3,16 +3,17 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
-#include <QQuickItem>
+#include <QQuickPaintedItem>
 #include <QVariantAnimation>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-// The price chart drawn with the scene graph: a light grid at every whole x and a border, the
-// area under the line filled with the line's gradient at 30 %, the line itself (3 wide, its
-// colour running from start to end) and a dot at every point. A change of the points moves
-// the line to its new place over 150 ms.
-class PriceChartItem : public QQuickItem {
+// The price chart, painted into the item's texture (so that it draws on every scene-graph
+// backend, the software one of headless runs included): a light grid at every whole x and a
+// border, the area under the line filled with the line's gradient at 30 %, the line itself (3
+// wide, its colour running from start to end) and a dot at every point. A change of the
+// points moves the line to its new place over 150 ms.
+class PriceChartItem : public QQuickPaintedItem {
   Q_OBJECT
   QML_ELEMENT
   // {x, y} maps (or points), in x order.
@@ -49,13 +50,14 @@ public:
   // The item x of a value of x (for the axis labels).
   Q_INVOKABLE double xPosition(double x) const;
 
+  void paint(QPainter* painter) override;
+
 signals:
   void pointsChanged();
   void rangeChanged();
   void gridColorChanged();
 
 protected:
-  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
