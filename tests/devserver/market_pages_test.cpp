@@ -59,6 +59,7 @@ TEST_F(MarketPages, ListSortSearchACoinItsWeekAndBack) {
   click("marketSort:2"); // again: the cheapest first, numbered from the end
   EXPECT_EQ(firstRow(), "dustcoin");
   EXPECT_EQ(rows()->data(rows()->index(0), MarketListModel::Number).toInt(), 104);
+  QTest::qWait(500); // the pictures of the new first rows
   snapshot("market-sorted");
 
   typeSearch("coin");
@@ -73,6 +74,7 @@ TEST_F(MarketPages, ListSortSearchACoinItsWeekAndBack) {
 
   click("marketSort:0"); // "#": rank order again
   EXPECT_EQ(firstRow(), "bitcoin");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return item("coinIcon:BTC")->property("status").toInt() == 1; }, 10000));
   snapshot("market-list");
   click("marketRow:bitcoin");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("detailsName") && item("detailsName")->isVisible(); }, 10000));
@@ -80,6 +82,9 @@ TEST_F(MarketPages, ListSortSearchACoinItsWeekAndBack) {
   EXPECT_TRUE(text("detailsPrice").startsWith("$43"));
   EXPECT_EQ(chartPoints(), 24);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 5000));
+  // The coin's picture comes from the backend; the line has risen into place.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return item("coinIcon:Bitcoin")->property("status").toInt() == 1; }, 10000));
+  QTest::qWait(300);
   snapshot("market-details-day");
 
   click("chartPeriod:1W");
@@ -126,7 +131,9 @@ TEST_F(MarketPages, ANewsCardOpensItsArticleInTheBrowser) {
   QQuickItem* grid = item("newsGrid");
   EXPECT_EQ(grid->property("columns").toInt(), view.width() >= 2058 ? 3 : 2);
   EXPECT_FALSE(item("newsCard:0")->property("age").toString().isEmpty());
-  QTest::qWait(300); // the pictures come in
+  // The articles' pictures come from the backend.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return item("newsPicture")->property("status").toInt() == 1; }, 10000));
+  QTest::qWait(300);
   snapshot("news");
   click("newsCard:0");
   ASSERT_EQ(opener.opened.size(), 1);

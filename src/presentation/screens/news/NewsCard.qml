@@ -43,15 +43,21 @@ Item {
         Item {
             visible: picture.status === Image.Ready
             Layout.fillHeight: true
+            // A fixed 16:9 frame, whatever the length of the title beside it.
             Layout.preferredWidth: height * 16 / 9
+            Layout.minimumWidth: height * 16 / 9
+            Layout.maximumWidth: height * 16 / 9
 
             Image {
                 id: picture
+                objectName: "newsPicture"
                 anchors.fill: parent
                 source: card.image
                 fillMode: Image.PreserveAspectCrop
                 asynchronous: true
-                visible: false
+                // Drawn through the rounding mask, which needs shaders; the software scene graph
+                // (headless runs) shows it square.
+                visible: card.GraphicsInfo.api === GraphicsInfo.Software
             }
             Rectangle {
                 id: mask
@@ -60,6 +66,7 @@ Item {
                 visible: false
             }
             OpacityMask {
+                visible: !picture.visible
                 anchors.fill: parent
                 source: picture
                 maskSource: mask
