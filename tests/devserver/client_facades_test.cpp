@@ -116,7 +116,7 @@ TEST_F(ClientFacades, TheBackendIsReachedOnlyThroughTheClientsTrustSetting) {
   BackendConfig::setCurrent(BackendConfig::fromValues(endpoint));
   EXPECT_EQ(describe(awaitTask(customers().getMarketsData())).toStdString(), "status 0, 0 coins");
   BackendConfig::setCurrent(BackendConfig::fromValues(endpoint, QString::fromStdString(backend->certificatePath())));
-  EXPECT_EQ(describe(awaitTask(customers().getMarketsData())).toStdString(), "status 1, 100 coins");
+  EXPECT_EQ(describe(awaitTask(customers().getMarketsData())).toStdString(), "status 1, 104 coins");
   EXPECT_EQ(router.depth(), 1); // a refused certificate is no expired session
 }
 

@@ -271,7 +271,7 @@ TEST_F(DevserverProtocol, RepliesAreNotCompressed) {
   EXPECT_EQ(res->status, 200);
   EXPECT_EQ(res->get_header_value("Content-Encoding"), "");
   EXPECT_EQ(res->get_header_value("Content-Type"), "application/json; charset=utf-8");
-  EXPECT_EQ(Json::parse(res->body)["list"].size(), 100u);
+  EXPECT_EQ(Json::parse(res->body)["list"].size(), 104u); // the whole list, odd coins included
 }
 
 TEST_F(DevserverProtocol, FaultInjectionCansRepliesAndThenStops) {

@@ -34,7 +34,8 @@ ColumnLayout {
         id: chartArea
         objectName: "coinsGraph"
         Layout.fillWidth: true
-        Layout.preferredHeight: width / 3 + labels.height
+        // From this column's width, which the page sets: the item's own would loop the layout.
+        Layout.preferredHeight: root.width / 3 + labels.height
         // Time runs left to right in every language.
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true

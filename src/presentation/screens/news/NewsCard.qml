@@ -44,9 +44,10 @@ Item {
             visible: picture.status === Image.Ready
             Layout.fillHeight: true
             // A fixed 16:9 frame, whatever the length of the title beside it.
-            Layout.preferredWidth: height * 16 / 9
-            Layout.minimumWidth: height * 16 / 9
-            Layout.maximumWidth: height * 16 / 9
+            // (From the card's height, which the grid sets: the layout's own would loop.)
+            Layout.preferredWidth: card.height * 16 / 9
+            Layout.minimumWidth: card.height * 16 / 9
+            Layout.maximumWidth: card.height * 16 / 9
 
             Image {
                 id: picture
@@ -75,6 +76,7 @@ Item {
         ColumnLayout {
             Layout.fillHeight: true
             Layout.preferredWidth: 265
+            Layout.minimumWidth: 0
             Layout.fillWidth: true
             spacing: 4
 
