@@ -271,7 +271,8 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
 
   // The menu switches pages.
   click("menuEntry:Market");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return item("placeholderPage:Market"); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("marketPage"); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 10000)); // the market list loaded
   EXPECT_FALSE(item("homePage"));
   click("menuEntry:Community");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("communityPage"); }, 5000));
@@ -302,7 +303,7 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   ASSERT_TRUE(news);
   QTest::mouseClick(&view, Qt::LeftButton, {},
                     news->mapToScene(QPointF(news->width() / 2, news->height() / 2)).toPoint());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return item("placeholderPage:News") && !drawer->isVisible(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("newsPage") && !drawer->isVisible(); }, 5000));
   view.resize(1400, 900);
   ScreenScale::instance().setSize({ScreenScale::designWidth, ScreenScale::designHeight});
 
