@@ -138,50 +138,50 @@ struct SeededRow {
   bool credit = false; // also add the amount to the balance
 };
 
-SeededRow explicitRow(const json& spec, const std::string& where, const std::vector<std::string>& ownAddresses,
+SeededRow explicitRow(const json& fields, const std::string& where, const std::vector<std::string>& ownAddresses,
                       std::int64_t now) {
-  if (!spec.is_object())
+  if (!fields.is_object())
     refuse(where + " must be an object");
   const std::string at = where + ".";
   onlyKnownKeys(
-      spec,
+      fields,
       {"coin", "category", "type", "amount", "fee", "time", "pending", "from", "to", "userName", "trid", "credit"},
       where);
   const std::size_t index =
-      spec.contains("coin") ? currencyIndex(textField(spec, "coin", "", at), at + "coin") : firstCoinIndex();
+      fields.contains("coin") ? currencyIndex(textField(fields, "coin", "", at), at + "coin") : firstCoinIndex();
   const WalletCurrency& currency = walletCurrencies()[index];
 
   SeededRow seeded;
   ledger::TransactionRow& row = seeded.row;
   row.coin = currency.coin;
-  row.category = textField(spec, "category", "send", at);
-  row.kind = textField(spec, "type", "", at);
+  row.category = textField(fields, "category", "send", at);
+  row.kind = textField(fields, "type", "", at);
   if (row.kind != "" && row.kind != "internal" && row.kind != "external")
     refuse(at + "type must be \"internal\", \"external\" or empty");
-  row.counterpart = textField(spec, "userName", "", at);
+  row.counterpart = textField(fields, "userName", "", at);
   if (!row.counterpart.empty() && row.kind != "internal")
     refuse(at + "userName is only for an internal row");
   const bool outgoing = row.category == "send";
   const std::int64_t atoms =
-      spec.contains("amount") ? atomsField(spec.at("amount"), at + "amount", false) : currency.minSendingAtoms;
+      fields.contains("amount") ? atomsField(fields.at("amount"), at + "amount", false) : currency.minSendingAtoms;
   row.amountAtoms = outgoing ? -atoms : atoms;
-  row.feeAtoms = spec.contains("fee") ? atomsField(spec.at("fee"), at + "fee", true) : 0;
-  row.time = integerField(spec, "time", now, 0, kLatestTime, at);
-  row.confirmedAt = confirmedAt(row.time, flagField(spec, "pending", at), now);
+  row.feeAtoms = fields.contains("fee") ? atomsField(fields.at("fee"), at + "fee", true) : 0;
+  row.time = integerField(fields, "time", now, 0, kLatestTime, at);
+  row.confirmedAt = confirmedAt(row.time, flagField(fields, "pending", at), now);
 
   placeSides(row, outgoing, ownAddresses[index], newAddress(currency.family));
   for (const auto& [key, side] : {std::pair{"from", &row.from}, std::pair{"to", &row.to}}) {
-    if (!spec.contains(key))
+    if (!fields.contains(key))
       continue;
-    *side = textField(spec, key, "", at);
+    *side = textField(fields, key, "", at);
     if (!isValidAddress(currency.family, *side))
       refuse(at + key + " is not a " + currency.network + " address");
   }
-  row.trid = textField(spec, "trid", ledger::transactionId(currency, crypto_text::randomHex(32)), at);
+  row.trid = textField(fields, "trid", ledger::transactionId(currency, crypto_text::randomHex(32)), at);
   if (row.trid.empty())
     refuse(at + "trid must not be empty");
 
-  seeded.credit = flagField(spec, "credit", at);
+  seeded.credit = flagField(fields, "credit", at);
   if (seeded.credit && row.category != "receive")
     refuse(at + "credit is only for a \"receive\" row");
   return seeded;
