@@ -46,6 +46,9 @@ public:
 
   // --- Numbers (utils_numbers.cpp) --------------------------------------------------
   static QString getBalanceFraction(const Number& value, const QString& coin);
+  // At most eight decimals, without trailing zeros or an exponent ("-0.5", "12"): the form a
+  // spreadsheet reads as a number.
+  static QString plainDecimal(const Number& value);
   static QString formatNumberFiat(const Number& value);
   static double truncateNumbersResult(const Number& value);
   static QString formatNumber(const Number& value);

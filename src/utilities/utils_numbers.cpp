@@ -109,6 +109,11 @@ QString Utils::getBalanceFraction(const Number& value, const QString& coin) {
   return withoutFirstMatch(value.toFixed(8), trailingFractionZeros());
 }
 
+QString Utils::plainDecimal(const Number& value) {
+  const QString text = withoutFirstMatch(value.toFixed(8), trailingFractionZeros());
+  return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
 QString Utils::formatNumberFiat(const Number& value) {
   const QString text = shortestRealText(truncatedToPlaces(value, 2));
   // An exponent form has no point-zero to drop; deleting its final zero would turn 1e+30 into 1e+3.

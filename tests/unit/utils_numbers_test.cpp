@@ -56,6 +56,19 @@ struct TextCase {
   std::string text;
 };
 
+class PlainDecimal : public ::testing::TestWithParam<TextCase> {};
+
+// Whatever the coin: no fixed two places for stable coins, no sign on a zero result.
+TEST_P(PlainDecimal, WritesANumberASpreadsheetReads) {
+  EXPECT_EQ(Utils::plainDecimal(GetParam().value).toStdString(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlainDecimal,
+                         ::testing::Values(TextCase{0.0, "0"}, TextCase{-0.0, "0"}, TextCase{-1e-9, "0"},
+                                           TextCase{25, "25"}, TextCase{25.0, "25"}, TextCase{-0.5, "-0.5"},
+                                           TextCase{0.00001, "0.00001"}, TextCase{12.3456789012, "12.3456789"},
+                                           TextCase{1e20, "100000000000000000000"}));
+
 class FiatAmount : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(FiatAmount, IsCutToCentsWithoutPointZero) {

@@ -50,7 +50,7 @@ QVariantMap transactionDetails(const TransactionsModel& t, const std::optional<C
   rows.append(row(isSend(t) ? "To" : "From", counterpartText(t), true, !named));
   rows.append(row("Network", isToken(t) ? t.assetNetwork : t.coinName));
   if (isSend(t))
-    rows.append(row("Network fee", plainDecimal(Utils::truncateNumbersResult(std::abs(t.fee))) + QLatin1Char(' ') +
+    rows.append(row("Network fee", Utils::plainDecimal(Utils::truncateNumbersResult(std::abs(t.fee))) + QLatin1Char(' ') +
                                        transactionUnit(t).toUpper()));
   // The backend writes the kind in lower case ("internal"); the catalogue's key is "Internal".
   const QString type = t.type.isEmpty() ? QStringLiteral("External") : t.type.front().toUpper() + t.type.mid(1);

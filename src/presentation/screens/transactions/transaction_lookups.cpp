@@ -84,12 +84,3 @@ QString signedAmountText(const TransactionsModel& t) {
   return (isSend(t) ? QString() : QStringLiteral("+")) + Utils::getBalanceFraction(std::abs(t.fullAmount), t.currency) +
          QLatin1Char(' ') + transactionUnit(t);
 }
-
-QString plainDecimal(double value) {
-  QString text = QString::number(value, 'f', 8);
-  while (text.endsWith(QLatin1Char('0')))
-    text.chop(1);
-  if (text.endsWith(QLatin1Char('.')))
-    text.chop(1);
-  return text == QLatin1String("-0") ? QStringLiteral("0") : text;
-}

@@ -34,5 +34,3 @@ QString counterpartText(const TransactionsModel& t);
 QString getTransactionDescription(const TransactionsModel& t);
 // The amount column: "+" for everything but a send, the absolute full amount and the unit.
 QString signedAmountText(const TransactionsModel& t);
-// A plain decimal, as a spreadsheet or a figure row reads it: no exponent, no trailing zeros.
-QString plainDecimal(double value);

@@ -1,6 +1,7 @@
 #include "presentation/screens/transactions/transactions_csv.h"
 
 #include "presentation/screens/transactions/transaction_lookups.h"
+#include "utilities/utils.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -46,8 +47,8 @@ QByteArray transactionsCsv(const QList<TransactionsModel>& list, const QTimeZone
         isInternal(t) ? QStringLiteral("internal") : QStringLiteral("external"),
         transactionUnit(t).toUpper(),
         isToken(t) ? t.assetNetwork : t.coinName,
-        plainDecimal(isSend(t) ? -magnitude : magnitude),
-        plainDecimal(std::abs(t.fee)),
+        Utils::plainDecimal(isSend(t) ? -magnitude : magnitude),
+        Utils::plainDecimal(std::abs(t.fee)),
         transactionUnit(t).toUpper(),
         t.trusted == false ? QStringLiteral("pending") : QStringLiteral("confirmed"),
         t.trId,
