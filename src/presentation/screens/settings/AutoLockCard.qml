@@ -1,0 +1,4 @@
+import QtQuick
+
+// Filled in with its own change.
+Item {}
