@@ -5,6 +5,7 @@
 #include "presentation/screens/home/home_view_model.h"
 #include "presentation/screens/market/market_view_model.h"
 #include "presentation/screens/news/news_view_model.h"
+#include "presentation/screens/settings/settings_view_model.h"
 #include "presentation/screens/transactions/transaction_view_model.h"
 
 UserSession::UserSession(quint64 serial, QObject* parent) : QObject(parent), serial_(serial) {}
@@ -45,4 +46,10 @@ NewsViewModel& UserSession::news(Repository& repository) {
   if (!news_)
     news_ = std::make_unique<NewsViewModel>(repository);
   return *news_;
+}
+
+SettingsViewModel& UserSession::settings(Repository& repository, SessionCubit& sessionCubit, LangCubit& langCubit) {
+  if (!settings_)
+    settings_ = std::make_unique<SettingsViewModel>(repository, sessionCubit, langCubit);
+  return *settings_;
 }

@@ -7,10 +7,12 @@
 class ContactsViewModel;
 class DashboardViewModel;
 class HomeViewModel;
+class LangCubit;
 class MarketViewModel;
 class NewsViewModel;
 class Repository;
 class SessionCubit;
+class SettingsViewModel;
 class TransactionViewModel;
 
 // What one session of one account shares among its pages. The application replaces it at
@@ -38,6 +40,8 @@ public:
   ContactsViewModel& contacts(Repository& repository, SessionCubit& sessionCubit);
   MarketViewModel& market(Repository& repository);
   NewsViewModel& news(Repository& repository);
+  // The settings page and its dialogs; the currency chosen there lasts as long as the session.
+  SettingsViewModel& settings(Repository& repository, SessionCubit& sessionCubit, LangCubit& langCubit);
   // Whether the send form takes amounts in dollars: the unit switch keeps its place between
   // openings of the send dialog.
   bool& sendsInDollars() { return sendsInDollars_; }
@@ -52,6 +56,7 @@ private:
   std::unique_ptr<ContactsViewModel> contacts_;
   std::unique_ptr<MarketViewModel> market_;
   std::unique_ptr<NewsViewModel> news_;
+  std::unique_ptr<SettingsViewModel> settings_;
   bool sendsInDollars_ = false;
   QStringList recipients_;
 };

@@ -5,6 +5,7 @@
 #include "access_pages_fixture.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QStyleHints>
 
 #include "platform/platform_services.h"
@@ -131,8 +132,21 @@ TEST_F(MarketPages, ANewsCardOpensItsArticleInTheBrowser) {
   QQuickItem* grid = item("newsGrid");
   EXPECT_EQ(grid->property("columns").toInt(), view.width() >= 2058 ? 3 : 2);
   EXPECT_FALSE(item("newsCard:0")->property("age").toString().isEmpty());
-  // The articles' pictures come from the backend.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return item("newsPicture")->property("status").toInt() == 1; }, 10000));
+  // The articles' pictures come from the backend, every card's (Image.Ready is 1).
+  const auto picturesReady = [&] {
+    QList<QQuickItem*> pictures;
+    const std::function<void(QQuickItem*)> collect = [&](QQuickItem* from) {
+      for (QQuickItem* child : from->childItems()) {
+        if (child->objectName() == QLatin1String("newsPicture"))
+          pictures.append(child);
+        collect(child);
+      }
+    };
+    collect(grid);
+    return !pictures.isEmpty() &&
+           std::all_of(pictures.cbegin(), pictures.cend(), [](QQuickItem* p) { return p->property("status").toInt() == 1; });
+  };
+  EXPECT_TRUE(QTest::qWaitFor(picturesReady, 20000));
   QTest::qWait(300);
   snapshot("news");
   click("newsCard:0");

@@ -235,6 +235,26 @@ def dashboard(client):
     history(client)
     for page in ("Transactions", "Contacts", "Market", "Community", "News", "Settings", "Dashboard"):
         go_to(client, page, shot="dashboard-drawer" if page == "Transactions" else None)
+    settings(client)
+
+
+def settings(client):
+    """The settings page's dialogs open and close by name; "Log Out" leaves for the entry page."""
+    go_to(client, "Settings")
+    client.shot("settings")
+    for row, dialog in (("Legal", "Legal"), ("Preferred Currency: USD", "Preferred Currency"),
+                        ("Preferred Language: English", "Languages")):
+        client.press(row)
+        client.find(dialog, "dialog")
+        client.press("Cancel")
+        client.gone(dialog, "dialog")
+    client.press("Close Account", "link")
+    client.find("Are you sure?", "dialog")
+    client.shot("settings-close-account")
+    client.press("Cancel")
+    client.gone("Are you sure?", "dialog")
+    client.press("Log Out", "link")
+    client.find("Sign in", "push button")
 
 
 if __name__ == "__main__":

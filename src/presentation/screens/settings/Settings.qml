@@ -12,8 +12,17 @@ ColumnLayout {
     required property Item frame
     required property string walletType
 
+    readonly property SettingsViewModel viewModel: state.viewModel
+
     objectName: "settingsPage"
     spacing: 0
+
+    SettingsPageState {
+        id: state
+    }
+    function openDialog(file) {
+        root.frame.dialogs.openFile(Qt.resolvedUrl(file), { viewModel: root.viewModel });
+    }
 
     MainHeaderBar {
         Layout.fillWidth: true
@@ -53,17 +62,70 @@ ColumnLayout {
                     Layout.fillWidth: true
                     content: I18n.t("Customize your app experience and view important information, such as notification, preferences, legal and about.")
                     style: AppStyles.paragraph02.withColor(MyColors.neutralGrey700)
+                    wrapMode: Text.WordWrap
                 }
                 NotificationsSettingsWidget {
                     Layout.fillWidth: true
                 }
+                SettingsCard {
+                    objectName: "preferencesCard"
+                    Layout.fillWidth: true
+                    title: "Preferences"
+                    description: "Choose preferred currency and preferred language."
+                    pressable: false
+
+                    PreferenceRow {
+                        objectName: "preferredLanguageRow"
+                        Layout.fillWidth: true
+                        Layout.topMargin: Scaled.h(16)
+                        title: "Preferred Language"
+                        value: root.viewModel.languageName
+                        onClicked: root.openDialog("Language.qml")
+                    }
+                    Rectangle {
+                        Layout.fillWidth: true
+                        Layout.topMargin: Scaled.h(8)
+                        Layout.bottomMargin: Scaled.h(8)
+                        implicitHeight: 1
+                        color: MyColors.neutralGrey200
+                    }
+                    PreferenceRow {
+                        objectName: "preferredCurrencyRow"
+                        Layout.fillWidth: true
+                        title: "Preferred Currency"
+                        value: "USD"
+                        onClicked: root.openDialog("PreferredCurrency.qml")
+                    }
+                }
                 AutoLockCard {
                     Layout.fillWidth: true
+                }
+                SettingsCard {
+                    objectName: "legalCard"
+                    Layout.fillWidth: true
+                    title: "Legal"
+                    description: "Review the terms of service, privacy policy, and other legal information related to your app usage."
+                    onClicked: root.openDialog("Legal.qml")
                 }
                 PrivacySecurityGroup {
                     Layout.fillWidth: true
                     Layout.topMargin: Scaled.h(16)
                     dialogs: root.frame.dialogs
+                }
+                TextLink {
+                    objectName: "logOut"
+                    Layout.topMargin: Scaled.h(24)
+                    text: I18n.t("Log Out")
+                    style: AppStyles.subheadingSemiBold.withColor(MyColors.neutralGrey900)
+                    enabled: !root.viewModel.working
+                    onClicked: root.viewModel.logout(root.walletType)
+                }
+                TextLink {
+                    objectName: "closeAccount"
+                    Layout.topMargin: Scaled.h(24)
+                    text: I18n.t("Close Account")
+                    style: AppStyles.subheadingSemiBold.withColor(MyColors.errorRed500)
+                    onClicked: root.openDialog("CloseAccount.qml")
                 }
             }
         }

@@ -1,0 +1,155 @@
+// The settings page and its dialogs, driven through the real pages against the development
+// backend: the language switch there and back, the small dialogs, logging out, and closing
+// the account then recovering it.
+
+#include "access_pages_fixture.h"
+#include "presentation/screens/settings/settings_view_model.h"
+
+#include <QQuickItem>
+
+using namespace pagetest;
+
+namespace {
+
+class SettingsPages : public AccessPages {
+protected:
+  void openSettings(const QString& email) {
+    startAtEntryPage();
+    signInOnThePage(email);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("menuEntry:Settings"); }, 20000));
+    click("menuEntry:Settings");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("settingsPage"); }, 5000));
+  }
+  // Scrolls the settings column until the item is in view, then clicks it.
+  void reveal(const QString& objectName) {
+    QQuickItem* target = item(objectName);
+    QQuickItem* scroll = item("settingsScroll");
+    ASSERT_TRUE(target && scroll) << objectName.toStdString();
+    const QPointF inContent = target->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF());
+    const qreal most = std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height());
+    scroll->setProperty("contentY", std::clamp(inContent.y() - scroll->height() / 2, 0.0, most));
+    QTest::qWait(50);
+  }
+  void typeInto(const QString& objectName, const QString& text) {
+    QQuickItem* field = item(objectName);
+    ASSERT_TRUE(field) << objectName.toStdString();
+    field->forceActiveFocus();
+    typeKeys(text);
+  }
+  bool open(const char* dialog) const { return item(QString::fromLatin1(dialog)) != nullptr; }
+  void waitOpen(const char* dialog) { ASSERT_TRUE(QTest::qWaitFor([&] { return open(dialog); }, 5000)) << dialog; }
+  void waitClosed(const char* dialog) { ASSERT_TRUE(QTest::qWaitFor([&] { return !open(dialog); }, 5000)) << dialog; }
+  void cancel(const char* dialog) {
+    QQuickItem* button = item(QString::fromLatin1(dialog))->findChild<QQuickItem*>("settingsDialogCancel");
+    ASSERT_TRUE(button);
+    const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
+    QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
+    waitClosed(dialog);
+  }
+};
+
+TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
+  createAccount("prefs@example.com", true, "prefs");
+  openSettings("prefs@example.com");
+  snapshot("settings");
+  const QString startLanguage = QLocale::languageToCode(TranslationScope::instance().locale().language());
+  EXPECT_EQ(item("preferredLanguageRow")->property("value").toString(),
+            SettingsViewModel::nativeLanguageName(startLanguage));
+
+  click("legalCard");
+  waitOpen("legalDialog");
+  typeInto("legalSearch", "priv");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !item("legalRow:Terms of Service"); }, 2000));
+  EXPECT_TRUE(item("legalRow:Privacy Policy"));
+  snapshot("settings-legal");
+  cancel("legalDialog");
+
+  click("preferredCurrencyRow");
+  waitOpen("preferredCurrencyDialog");
+  snapshot("settings-currency");
+  cancel("preferredCurrencyDialog");
+
+  click("headerAvatar");
+  waitOpen("personalInformationDialog");
+  EXPECT_EQ(item("profileUsername")->property("text").toString(), "prefs.velorapay");
+  snapshot("settings-profile");
+  click("profileChangeUsername");
+  waitOpen("usernameUpdateDialog");
+  EXPECT_FALSE(open("personalInformationDialog"));
+  snapshot("settings-username");
+  click("usernameUpdateCancel");
+  waitClosed("usernameUpdateDialog");
+
+  click("preferredLanguageRow");
+  waitOpen("languageDialog");
+  typeInto("languageSearch", "arab");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !item("languageRow:en_US"); }, 2000));
+  click("languageRow:ar_AE");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return TranslationScope::instance().isRightToLeft() && !UiServices::instance().busyShown(); },
+                              10000));
+  EXPECT_TRUE(open("languageDialog")); // it stays, now in Arabic
+  EXPECT_TRUE(item("languageRow:ar_AE")->property("chosen").toBool());
+  snapshot("settings-language-ar");
+  cancel("languageDialog");
+  EXPECT_EQ(item("preferredLanguageRow")->property("value").toString(), "العربية");
+  snapshot("settings-ar");
+
+  const auto preferred = [&] {
+    const MainAppResponse session = awaitTask(repository.authenticationApi().login("prefs@example.com", Password));
+    const auto& details = session.session.details;
+    return details && details->preferredLanguage ? details->preferredLanguage->value.value_or(QString()) : QString();
+  };
+  EXPECT_EQ(preferred().toLower(), "ar_ae");
+
+  click("preferredLanguageRow");
+  waitOpen("languageDialog");
+  click("languageRow:en_US");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !TranslationScope::instance().isRightToLeft() && !UiServices::instance().busyShown(); },
+                              10000));
+  cancel("languageDialog");
+  EXPECT_EQ(preferred().toLower(), "en_us");
+}
+
+TEST_F(SettingsPages, LoggingOutForgetsTheAccountOnThisMachine) {
+  createAccount("leaver@example.com", true, "leaver");
+  openSettings("leaver@example.com");
+  reveal("logOut");
+  click("logOut");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 20000));
+  EXPECT_TRUE(store.values.value("cookie").isEmpty());
+  EXPECT_TRUE(store.values.value("credentials").isEmpty());
+}
+
+TEST_F(SettingsPages, ClosingTheAccountThenRecoveringIt) {
+  createAccount("closer@example.com", true, "closer");
+  openSettings("closer@example.com");
+  reveal("closeAccount");
+  click("closeAccount");
+  waitOpen("closeAccountDialog");
+  snapshot("settings-close-account");
+
+  typeInto("closeAccountPassword", "Wrong#999");
+  click("closeAccountAgree");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 10000));
+  EXPECT_TRUE(open("closeAccountDialog"));
+  EXPECT_FALSE(store.values.value("credentials").isEmpty());
+
+  QQuickItem* field = item("closeAccountPassword");
+  field->setProperty("text", QString());
+  typeInto("closeAccountPassword", Password);
+  click("closeAccountAgree");
+  waitOpen("accountClosedDialog");
+  // Cleared as soon as the backend closed it, before "Ok".
+  EXPECT_TRUE(store.values.value("credentials").isEmpty());
+  EXPECT_TRUE(store.values.value("cookie").isEmpty());
+  snapshot("settings-account-closed");
+  click("accountClosedOk");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 20000));
+
+  signInOnThePage("closer@example.com");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("recoverLogIn") && item("recoverLogIn")->isVisible(); }, 20000));
+  click("recoverLogIn");
+  waitForRoute("/dashboard-route");
+}
+
+} // namespace
