@@ -248,12 +248,12 @@ def settings(client):
         client.find(dialog, "dialog")
         client.press("Cancel")
         client.gone(dialog, "dialog")
-    client.press("Close Account", "link")
+    client.press("Close Account")
     client.find("Are you sure?", "dialog")
     client.shot("settings-close-account")
     client.press("Cancel")
     client.gone("Are you sure?", "dialog")
-    client.press("Log Out", "link")
+    client.press("Log Out")
     client.find("Sign in", "push button")
 
 

@@ -17,7 +17,10 @@ AbstractButton {
     implicitHeight: layout.implicitHeight + 2 * Scaled.h(16)
     focusPolicy: pressable ? Qt.StrongFocus : Qt.NoFocus
     hoverEnabled: pressable
-    Accessible.role: pressable ? Accessible.Button : Accessible.Grouping
+    Accessible.role: Accessible.Button
+    // A card that only holds other controls is no button of its own; its texts and controls
+    // are read out one by one.
+    Accessible.ignored: !pressable
     Accessible.name: I18n.t(title)
     Accessible.description: I18n.t(description)
     Accessible.onPressAction: if (pressable) root.clicked()
