@@ -47,9 +47,10 @@ QDateTime readPublicationTime(const QString& text) {
 }
 
 // Each word is looked up on its own; the count stays a plain number.
+// "2 hours ago": each language places the count and its unit in its own order ("منذ 2 ساعات").
 QString ago(qint64 count, const char* one, const char* many) {
-  return QString::number(count) + QLatin1Char(' ') + i18n(QString::fromLatin1(count == 1 ? one : many)) +
-         QLatin1Char(' ') + i18n(QStringLiteral("ago"));
+  const QString span = QString::number(count) + QLatin1Char(' ') + i18n(QString::fromLatin1(count == 1 ? one : many));
+  return i18n(QStringLiteral("%s ago")).replace(QStringLiteral("%s"), span);
 }
 
 } // namespace

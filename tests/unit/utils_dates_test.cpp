@@ -126,8 +126,11 @@ TEST_F(NewsAge, TranslatesEachWordButNotTheCount) {
   TranslationScope::instance().setLocale(QLocale(QLocale::Spanish, QLocale::Argentina));
   const QString age = Utils::getNewsDifferenceDate(QStringLiteral("Tue, 05 Mar 2024 12:00:00 +0000"));
   const QString justNow = Utils::getNewsDifferenceDate(QStringLiteral("Tue, 05 Mar 2024 13:59:30 +0000"));
+  TranslationScope::instance().setLocale(QLocale(QLocale::Arabic, QLocale::UnitedArabEmirates));
+  const QString arabic = Utils::getNewsDifferenceDate(QStringLiteral("Tue, 05 Mar 2024 12:00:00 +0000"));
   TranslationScope::instance().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-  EXPECT_EQ(age, QString::fromUtf8("2 horas atr\xC3\xA1s"));
+  EXPECT_EQ(age, QStringLiteral("hace 2 horas"));
+  EXPECT_EQ(arabic, QString::fromUtf8("منذ 2 ساعات")); // "ago" leads in Arabic
   EXPECT_EQ(justNow, QStringLiteral("Just now")); // a text the catalogue has no row for
 }
 
