@@ -22,9 +22,10 @@ protected:
   bool switchOn(int index) const {
     return item(QStringLiteral("notificationSwitch:%1").arg(index))->property("checked").toBool();
   }
-  void turnOn(int index) {
+  void turn(int index, bool on) {
+    ASSERT_NE(switchOn(index), on) << index;
     click(QStringLiteral("notificationSwitch:%1").arg(index));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return switchOn(index); }, 10000)) << index;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return switchOn(index) == on; }, 10000)) << index;
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("notificationSwitch:0")->isEnabled(); }, 10000));
   }
   // Quits, forgets what this machine stored, and starts again at the entry page.
@@ -40,21 +41,23 @@ protected:
 TEST_F(SettingsPages, NotificationChoicesAreKeptByTheAccount) {
   createAccount(LenaEmail, true, "lenasettings");
   signInToSettings();
-  for (int i = 0; i < 4; ++i)
-    EXPECT_FALSE(switchOn(i)) << i;
-  turnOn(1); // News
-  turnOn(3); // Price Changes
+  // A new account gets news and price changes.
   EXPECT_FALSE(switchOn(0));
+  EXPECT_TRUE(switchOn(1));
   EXPECT_FALSE(switchOn(2));
+  EXPECT_TRUE(switchOn(3));
+  turn(2, true); // Promotions completes the three
+  EXPECT_TRUE(switchOn(0));
   snapshot("settings-notifications");
+  turn(1, false); // News off
+  EXPECT_FALSE(switchOn(0));
 
   forgetAndRestart();
   signInToSettings();
-  EXPECT_TRUE(switchOn(1));
+  EXPECT_FALSE(switchOn(0));
+  EXPECT_FALSE(switchOn(1));
+  EXPECT_TRUE(switchOn(2));
   EXPECT_TRUE(switchOn(3));
-  EXPECT_FALSE(switchOn(2));
-  turnOn(2); // Promotions completes the three
-  EXPECT_TRUE(switchOn(0));
 }
 
 TEST_F(SettingsPages, TheAutoLockPeriodIsKeptOnThisMachine) {
