@@ -2,6 +2,7 @@
 
 #include "connectivity_monitor.h"
 #include "data/repositories/repository.h"
+#include "state/auto_lock.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -20,6 +21,8 @@ MyApp::MyApp(Connectivity* connectivity, std::unique_ptr<Repository> repository,
   Navigator::setInstance(&router_);
   Sessions::setInstance(&sessions_);
   QCoreApplication::instance()->installEventFilter(&escapeKeyFilter_);
+  // A child of the application: it lives as long as the application does.
+  AutoLock::setInstance(new AutoLock(sessions_, this));
   if (connectivity)
     connectivityMonitor_ = std::make_unique<ConnectivityMonitor>(*connectivity);
   else

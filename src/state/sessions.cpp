@@ -66,16 +66,34 @@ void Sessions::signIn(Session session, std::optional<Route> to) {
     resetTo(*to);
 }
 
-void Sessions::resume(Session session) {
+bool Sessions::dashboardBeneathUnlock() const {
   const QList<Route>& stack = navigator_.stack();
-  const bool dashboardBeneath =
-      stack.size() >= 2 && unlockOnTop(navigator_) && stack[stack.size() - 2].name == Route::Name::DashboardRoute;
-  if (!dashboardBeneath) {
+  return stack.size() >= 2 && unlockOnTop(navigator_) && stack[stack.size() - 2].name == Route::Name::DashboardRoute;
+}
+
+void Sessions::resume(Session session) {
+  if (!dashboardBeneathUnlock()) {
     signIn(std::move(session), Route::dashboard());
     return;
   }
   sessionCubit_.onUpdateSession(std::move(session));
   navigator_.pop();
+}
+
+void Sessions::unlocked(const Route& otherwise) {
+  if (dashboardBeneathUnlock())
+    navigator_.pop();
+  else
+    navigator_.replace(otherwise);
+}
+
+void Sessions::lock() {
+  if (navigator_.currentPath() != Route::dashboard().path() ||
+      sessionMarker() != QLatin1String(SessionMarker::Active))
+    return;
+  qCInfo(lcSessions) << "locked: the unlock page goes over the dashboard";
+  UiServices::instance().closeAllOverlays();
+  toUnlockPage();
 }
 
 void Sessions::signOut(std::optional<Route> to) {
@@ -96,10 +114,12 @@ void Sessions::onExpired(SessionEvents::Expiry expiry) {
     return;
   }
   UiServices::instance().closeAllOverlays();
-  expiredWhileRunning();
+  toUnlockPage();
 }
 
-QCoro::Task<void> Sessions::expiredWhileRunning() {
+// The unlock page over the pages on show, which a passcode returns to. Without a passcode to
+// unlock with, the session cannot be guarded on this machine and is left instead.
+QCoro::Task<void> Sessions::toUnlockPage() {
   QPointer<Sessions> self(this);
   const std::optional<QString> stored = co_await Utils::getCredentials();
   if (!self)

@@ -37,6 +37,13 @@ public:
   // The expired session was resumed with the passcode: back to the dashboard beneath the
   // unlock page, whose session goes on; without one, a new session on the dashboard.
   void resume(Session session);
+  // The passcode matched the live session on the unlock page: back to the dashboard beneath
+  // when the page was put over one (a lock), else `otherwise` takes the unlock page's place.
+  void unlocked(const Route& otherwise);
+  // The user stepped away (no input for a while, the desktop locked, the machine sleeps): the
+  // unlock page goes over the dashboard, which stays as it was beneath it, the way an expired
+  // session does. Only a signed-in user on the dashboard is locked out.
+  void lock();
   // Signed out on this machine: the session record emptied, a new session, and `to` alone on
   // the route stack (without `to`, no move).
   void signOut(std::optional<Route> to);
@@ -47,7 +54,8 @@ public:
 
 private:
   void onExpired(SessionEvents::Expiry expiry);
-  QCoro::Task<void> expiredWhileRunning();
+  QCoro::Task<void> toUnlockPage();
+  bool dashboardBeneathUnlock() const;
   void renew();
   void resetTo(const Route& route);
 

@@ -1,5 +1,7 @@
 #include "utilities/utils.h"
 
+#include "utilities/auto_lock_period.h"
+
 #include "platform/platform_services.h"
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
@@ -7,6 +9,7 @@
 
 #include <QCoroSignal>
 #include <QPointer>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -16,6 +19,7 @@ const QString CredentialsKey = QStringLiteral("credentials");
 const QString LanguageKey = QStringLiteral("preferred_language");
 const QString BiometricsTypeKey = QStringLiteral("biometrics_type");
 const QString FcmTokenKey = QStringLiteral("fcmToken");
+const QString AutoLockKey = QStringLiteral("auto_lock_minutes");
 
 Preferences* preferences() {
   return PlatformServices::instance().get<Preferences>(PlatformServices::Preferences);
@@ -159,6 +163,20 @@ QCoro::Task<std::optional<QString>> Utils::getFcmToken() {
 
 void Utils::setFcmToken(const QString& token) {
   writePreference(FcmTokenKey, token);
+}
+
+int AutoLockPeriod::stored() {
+  bool number = false;
+  const int minutes = readPreference(AutoLockKey).value_or(QString()).toInt(&number);
+  const bool offered = std::ranges::find(Choices, minutes) != Choices.end();
+  return number && offered ? minutes : DefaultMinutes;
+}
+
+void AutoLockPeriod::store(int minutes) {
+  if (Preferences* prefs = preferences()) {
+    prefs->setValue(AutoLockKey, QString::number(minutes));
+    prefs->sync();
+  }
 }
 
 QCoro::Task<QLocale> Utils::getSelectedLanguage() {

@@ -1,9 +1,11 @@
 // The settings page and its dialogs, driven through the real pages against the development
-// backend: the language switch there and back, the small dialogs, logging out, and closing
-// the account then recovering it.
+// backend: the language switch there and back, the small dialogs, notification choices kept by
+// the account, the auto-lock period kept on this machine, logging out, and closing the account
+// then recovering it.
 
 #include "access_pages_fixture.h"
 #include "presentation/screens/settings/settings_view_model.h"
+#include "state/auto_lock.h"
 
 #include <QQuickItem>
 
@@ -35,6 +37,23 @@ protected:
     ASSERT_TRUE(field) << objectName.toStdString();
     field->forceActiveFocus();
     typeKeys(text);
+  }
+  bool switchOn(int index) const {
+    return item(QStringLiteral("notificationSwitch:%1").arg(index))->property("checked").toBool();
+  }
+  void turn(int index, bool on) {
+    ASSERT_NE(switchOn(index), on) << index;
+    click(QStringLiteral("notificationSwitch:%1").arg(index));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return switchOn(index) == on; }, 10000)) << index;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("notificationSwitch:0")->isEnabled(); }, 10000));
+  }
+  // Quits, forgets what this machine stored, and starts again.
+  void forgetAndRestart() {
+    view.setSource({});
+    app.reset();
+    store.values.clear();
+    app = std::make_unique<MyApp>(&connectivity, std::make_unique<Repository>());
+    view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});
   }
   bool open(const char* dialog) const { return item(QString::fromLatin1(dialog)) != nullptr; }
   void waitOpen(const char* dialog) { ASSERT_TRUE(QTest::qWaitFor([&] { return open(dialog); }, 5000)) << dialog; }
@@ -108,6 +127,45 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
                               10000));
   cancel("languageDialog");
   EXPECT_EQ(preferred().toLower(), "en_us");
+}
+
+TEST_F(SettingsPages, NotificationChoicesAreKeptByTheAccount) {
+  createAccount("lena@example.com", true, "lenasettings");
+  openSettings("lena@example.com");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("notificationsCard") && item("notificationsCard")->isVisible(); }, 10000));
+  // A new account gets news and price changes.
+  EXPECT_FALSE(switchOn(0));
+  EXPECT_TRUE(switchOn(1));
+  EXPECT_FALSE(switchOn(2));
+  EXPECT_TRUE(switchOn(3));
+  turn(2, true); // Promotions completes the three
+  EXPECT_TRUE(switchOn(0));
+  snapshot("settings-notifications");
+  turn(1, false); // News off
+  EXPECT_FALSE(switchOn(0));
+
+  forgetAndRestart();
+  openSettings("lena@example.com");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("notificationsCard") && item("notificationsCard")->isVisible(); }, 10000));
+  EXPECT_FALSE(switchOn(0));
+  EXPECT_FALSE(switchOn(1));
+  EXPECT_TRUE(switchOn(2));
+  EXPECT_TRUE(switchOn(3));
+}
+
+TEST_F(SettingsPages, TheAutoLockPeriodIsKeptOnThisMachine) {
+  createAccount("lock@example.com", true, "lenalock");
+  openSettings("lock@example.com");
+  QQuickItem* choices = item("autoLockChoices");
+  ASSERT_TRUE(choices);
+  EXPECT_EQ(choices->property("currentIndex").toInt(), 2); // five minutes at first
+  reveal("autoLockChoices");
+  snapshot("settings-auto-lock");
+  click("autoLock:3");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return choices->property("currentIndex").toInt() == 3; }, 5000));
+  EXPECT_EQ(preferences.values.value(QStringLiteral("auto_lock_minutes")), "15");
+  ASSERT_TRUE(AutoLock::instance());
+  EXPECT_EQ(AutoLock::instance()->minutes(), 15);
 }
 
 TEST_F(SettingsPages, LoggingOutForgetsTheAccountOnThisMachine) {

@@ -3,7 +3,7 @@
 #include "data/api/session_marker.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
-#include "presentation/routes/navigator.h"
+#include "presentation/routes/routes.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
@@ -85,7 +85,7 @@ void UserValidationViewModel::unlock(const QString& typed) {
     wrongPasscode();
     return;
   }
-  Navigator::replaceTop(session.username().isEmpty() ? Route::userForgetUsermame() : Route::dashboard());
+  sessions_.unlocked(session.username().isEmpty() ? Route::userForgetUsermame() : Route::dashboard());
 }
 
 void UserValidationViewModel::wrongPasscode() {

@@ -1,0 +1,27 @@
+#include "presentation/screens/settings/auto_lock_card_state.h"
+
+#include "state/auto_lock.h"
+#include "utilities/auto_lock_period.h"
+
+#include <algorithm>
+
+QStringList AutoLockCardState::labels() {
+  // In the order of AutoLockPeriod::Choices.
+  return {QStringLiteral("Off"), QStringLiteral("1 minute"), QStringLiteral("5 minutes"), QStringLiteral("15 minutes"),
+          QStringLiteral("1 hour")};
+}
+
+int AutoLockCardState::chosen() const {
+  return int(std::ranges::find(AutoLockPeriod::Choices, AutoLockPeriod::stored()) - AutoLockPeriod::Choices.begin());
+}
+
+void AutoLockCardState::choose(int index) {
+  if (index < 0 || index >= int(AutoLockPeriod::Choices.size()) || index == chosen())
+    return;
+  const int minutes = AutoLockPeriod::Choices[std::size_t(index)];
+  if (AutoLock* autoLock = AutoLock::instance())
+    autoLock->setMinutes(minutes);
+  else
+    AutoLockPeriod::store(minutes);
+  emit chosenChanged();
+}
