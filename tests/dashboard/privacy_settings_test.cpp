@@ -35,7 +35,7 @@ Session sessionWith(const QString& passcode, const char* twofa) {
   return session;
 }
 
-class Settings : public ApiFixture {
+class PrivacySettings : public ApiFixture {
 protected:
   void answer(std::function<QByteArray(const RecordedRequest&)> body, int delayMs = 0) {
     server.setHandler([body = std::move(body), delayMs](const RecordedRequest& request) {
@@ -68,7 +68,7 @@ struct FirstShownCase {
   const char* shown; // the switch afterwards
 };
 
-class TwoFactorFirstShown : public Settings, public ::testing::WithParamInterface<FirstShownCase> {};
+class TwoFactorFirstShown : public PrivacySettings, public ::testing::WithParamInterface<FirstShownCase> {};
 
 TEST_P(TwoFactorFirstShown, TakesTheSessionsValueOrHasTheBackendWriteZero) {
   sessionCubit.onUpdateSession(sessionWith("123456", GetParam().held));
@@ -98,7 +98,7 @@ struct ToggleCase {
   const char* shown;
 };
 
-class TwoFactorToggle : public Settings, public ::testing::WithParamInterface<ToggleCase> {};
+class TwoFactorToggle : public PrivacySettings, public ::testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(TwoFactorToggle, TheSwitchShowsWhatTheBackendConfirmed) {
   sessionCubit.onUpdateSession(sessionWith({}, GetParam().held));
@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, TwoFactorToggle,
                                            ToggleCase{"OffRefused", "1", 0, std::nullopt, "1"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Settings, ATogglePressedWhileAChangeIsInFlightIsIgnored) {
+TEST_F(PrivacySettings, ATogglePressedWhileAChangeIsInFlightIsIgnored) {
   sessionCubit.onUpdateSession(sessionWith({}, "0"));
   // Each reply echoes what it was asked, the first one late: were the second one sent, its
   // answer would come first and the late one would leave the switch opposite to the backend.
@@ -140,7 +140,7 @@ TEST_F(Settings, ATogglePressedWhileAChangeIsInFlightIsIgnored) {
   EXPECT_EQ(sessionCubit.session().details->twofaAuth->value, "1");
 }
 
-TEST_F(Settings, TurningTwoFactorOffAsksForThePasscodeFirst) {
+TEST_F(PrivacySettings, TurningTwoFactorOffAsksForThePasscodeFirst) {
   sessionCubit.onUpdateSession(sessionWith("123456", "1"));
   answer([](const RecordedRequest&) { return sessionReply("0"); });
   PrivacyViewModel viewModel(repository, sessionCubit);
@@ -164,10 +164,10 @@ TEST_F(Settings, TurningTwoFactorOffAsksForThePasscodeFirst) {
 
 // ---- Passcode change ----
 
-class PasscodeChange : public Settings {
+class PasscodeChange : public PrivacySettings {
 protected:
   void SetUp() override {
-    Settings::SetUp();
+    PrivacySettings::SetUp();
     sessionCubit.onUpdateSession(sessionWith("123456", "0"));
     store.values.insert("credentials", CredentialsRecord::forPasscode("123456", "centralized").toStoredForm());
   }
@@ -233,7 +233,7 @@ TEST_F(PasscodeChange, CancellingForgetsTheDigits) {
   EXPECT_EQ(storedPasscode(), "123456");
 }
 
-TEST_F(Settings, AFirstPasscodeFromTheSettingsStaysOnThePageAndStoresTheRecord) {
+TEST_F(PrivacySettings, AFirstPasscodeFromTheSettingsStaysOnThePageAndStoresTheRecord) {
   sessionCubit.onUpdateSession(sessionWith({}, "0"));
   answer([](const RecordedRequest&) { return sessionReply("0", "135790"); });
   UpdateBiometricsViewModel viewModel(repository, sessionCubit, UpdateBiometricsViewModel::Then::Stay);
@@ -261,7 +261,7 @@ struct PasswordCase {
   bool mismatchToast;
 };
 
-class PasswordContinue : public Settings, public ::testing::WithParamInterface<PasswordCase> {};
+class PasswordContinue : public PrivacySettings, public ::testing::WithParamInterface<PasswordCase> {};
 
 TEST_P(PasswordContinue, BrokenRulesOrAMismatchSendNothing) {
   answer([](const RecordedRequest&) { return QByteArray(R"({"status":1,"msg":"ok"})"); });
@@ -294,7 +294,7 @@ struct PasswordReplyCase {
   const char* toast;
 };
 
-class PasswordReply : public Settings, public ::testing::WithParamInterface<PasswordReplyCase> {};
+class PasswordReply : public PrivacySettings, public ::testing::WithParamInterface<PasswordReplyCase> {};
 
 TEST_P(PasswordReply, ARuleAbidingPasswordIsSent) {
   const QByteArray reply = GetParam().reply;

@@ -30,6 +30,8 @@ Rectangle {
     Accessible.name: title
     LayoutMirroring.enabled: I18n.isRightToLeft
     LayoutMirroring.childrenInherit: true
+    // The dialog host focuses the dialog: the digits go straight to the dots.
+    onActiveFocusChanged: if (activeFocus) cells.focusField()
 
     ColumnLayout {
         id: layout

@@ -22,11 +22,9 @@ Rectangle {
     LayoutMirroring.enabled: I18n.isRightToLeft
     LayoutMirroring.childrenInherit: true
 
-    Component.onCompleted: {
-        if (form)
-            form.start();
-        password.field.forceActiveFocus();
-    }
+    Component.onCompleted: if (form) form.start()
+    // The dialog host focuses the dialog: typing goes straight to the new password.
+    onActiveFocusChanged: if (activeFocus) password.field.forceActiveFocus()
 
     ChangePasswordState {
         id: state

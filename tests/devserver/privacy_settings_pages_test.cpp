@@ -15,7 +15,7 @@ constexpr auto AnnEmail = "ann@example.com";
 const QString NewPasscode = QStringLiteral("246810");
 const QString NewPassword = QStringLiteral("Fresh&Pass99");
 
-class SettingsPages : public pagetest::AccessPages {
+class PrivacySettingsPages : public pagetest::AccessPages {
 protected:
   void annOnTheSettingsPage() {
     createAccount(AnnEmail, true, "annie");
@@ -60,7 +60,7 @@ protected:
   }
 };
 
-TEST_F(SettingsPages, TheNewPasscodeUnlocksOnceTheSessionExpired) {
+TEST_F(PrivacySettingsPages, TheNewPasscodeUnlocksOnceTheSessionExpired) {
   annOnTheSettingsPage();
   // A new account holds no two-factor value: the group has the backend write "0".
   ASSERT_TRUE(QTest::qWaitFor([&] { return switchSettled(false); }, 10000));
@@ -108,7 +108,7 @@ TEST_F(SettingsPages, TheNewPasscodeUnlocksOnceTheSessionExpired) {
   waitForRoute("/dashboard-route");
 }
 
-TEST_F(SettingsPages, TheNewPasswordSignsIn) {
+TEST_F(PrivacySettingsPages, TheNewPasswordSignsIn) {
   annOnTheSettingsPage();
   clickInSettings("changePasswordCard");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("passcodeCheck"); }, 5000));
@@ -142,7 +142,7 @@ TEST_F(SettingsPages, TheNewPasswordSignsIn) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage"); }, 20000));
 }
 
-TEST_F(SettingsPages, WithoutAPasscodeChangePasswordSetsOneFirst) {
+TEST_F(PrivacySettingsPages, WithoutAPasscodeChangePasswordSetsOneFirst) {
   annOnTheSettingsPage();
   // A session that carries no passcode (as after a password reset, which skips the unlock).
   SessionCubit& sessionCubit = app->blocProviders().sessionCubit();
