@@ -112,8 +112,9 @@ TEST_P(TwoFactorToggle, TheSwitchShowsWhatTheBackendConfirmed) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return !viewModel.changing(); }, 10000));
   EXPECT_EQ(server.requests().size(), 1);
   EXPECT_EQ(viewModel.twoFaSwitch(), GetParam().shown);
-  if (!GetParam().reply)
+  if (!GetParam().reply) {
     EXPECT_EQ(sessionCubit.session(), before) << "a refusal changes nothing";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TwoFactorToggle,
