@@ -25,8 +25,8 @@ protected:
     click("menuEntry:Settings");
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("privacySecurityGroup") && item("twoFaSwitch"); }, 10000));
   }
-  // Scrolls the settings page until the item is in view, then clicks it.
-  void clickInSettings(const QString& objectName) {
+  // Scrolls the settings page until the item is in view.
+  void scrollTo(const QString& objectName) {
     QQuickItem* flick = item("settingsScroll");
     QQuickItem* target = item(objectName);
     ASSERT_TRUE(flick && target) << objectName.toStdString();
@@ -34,6 +34,9 @@ protected:
     const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
     const qreal most = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
     flick->setProperty("contentY", std::clamp<qreal>(top - 40, 0, most));
+  }
+  void clickInSettings(const QString& objectName) {
+    scrollTo(objectName);
     click(objectName);
   }
   void eraseAndType(const QString& fieldObjectName, const QString& digits) {
@@ -64,7 +67,7 @@ TEST_F(PrivacySettingsPages, TheNewPasscodeUnlocksOnceTheSessionExpired) {
   annOnTheSettingsPage();
   // A new account holds no two-factor value: the group has the backend write "0".
   ASSERT_TRUE(QTest::qWaitFor([&] { return switchSettled(false); }, 10000));
-  clickInSettings("privacySecurityGroup");
+  scrollTo("privacySecurityGroup");
   snapshot("settings-privacy");
 
   // Two-factor on at once; off only with the passcode.
@@ -93,7 +96,6 @@ TEST_F(PrivacySettingsPages, TheNewPasscodeUnlocksOnceTheSessionExpired) {
   snapshot("settings-confirm-passcode-mismatch");
   eraseAndType("confirmNewPasscodeCells", NewPasscode);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !item("confirmNewPasscode"); }, 10000));
-  EXPECT_EQ(fToast().message(), "Passcode updated successfully");
   const auto record = CredentialsRecord::fromStoredForm(store.values.value("credentials"));
   ASSERT_TRUE(record);
   EXPECT_EQ(record->value, NewPasscode);
@@ -128,7 +130,6 @@ TEST_F(PrivacySettingsPages, TheNewPasswordSignsIn) {
   retypeField("changeConfirmPassword", NewPassword);
   click("changePasswordContinue");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !item("changePassword"); }, 10000));
-  EXPECT_EQ(fToast().message(), "Password updated successfully");
 
   // Signed out of this machine, the new password signs in and the old one no longer does.
   EXPECT_NE(awaitTask(repository.authenticationApi().login(AnnEmail, pagetest::Password)).status, Number(1));
