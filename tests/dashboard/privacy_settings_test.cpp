@@ -276,7 +276,7 @@ TEST_P(PasswordContinue, BrokenRulesOrAMismatchSendNothing) {
   EXPECT_EQ(viewModel.form()->ruleMarks(), GetParam().marks);
   EXPECT_TRUE(viewModel.form()->mismatch()) << "both fields turn red";
   EXPECT_EQ(recorder.messages(),
-            GetParam().mismatchToast ? QStringList{"password and confirm password are not matched."} : QStringList{});
+            GetParam().mismatchToast ? QStringList{"password and confirm password are not matched"} : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

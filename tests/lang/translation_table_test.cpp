@@ -49,7 +49,7 @@ TEST(TranslationTableBuilder, ADocumentThatIsNotAnArrayGivesAnEmptyTable) {
   EXPECT_EQ(TranslationTable::fromJson("not json").size(), 0);
 }
 
-// The shipped catalogue: 1191 distinct keys of the product's texts and 38 of the client's own
+// The shipped catalogue: 1190 distinct keys of the product's texts and 38 of the client's own
 // (the busy overlay's and the code field's names, the paste confirmation, the splash's retry
 // message, the password eye's two names, the new passcode's confirmation; the dashboard's
 // menu name, its refresh button, its two refresh notes and the two names of the balance
@@ -62,7 +62,7 @@ TEST(TranslationTableBuilder, ADocumentThatIsNotAnArrayGivesAnEmptyTable) {
 // placeholders kept in every translation.
 TEST(Catalogue, HoldsEveryKeyOnceWithItsEnglishCell) {
   const TranslationTable& table = TranslationTable::catalogue();
-  ASSERT_EQ(table.size(), 1229);
+  ASSERT_EQ(table.size(), 1228);
   for (auto it = table.rows().cbegin(); it != table.rows().cend(); ++it)
     EXPECT_EQ(cell(it.value(), "en_us"), it.key());
 }

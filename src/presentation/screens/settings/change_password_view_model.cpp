@@ -17,7 +17,7 @@ void ChangePasswordViewModel::submit() {
     return;
   }
   if (form_.password() != form_.confirmPassword())
-    fToast().toast(i18n(QStringLiteral("password and confirm password are not matched.")), ToastService::Error);
+    fToast().toast(i18n(QStringLiteral("password and confirm password are not matched")), ToastService::Error);
 }
 
 QCoro::Task<void> ChangePasswordViewModel::changePassword(QString password) {
