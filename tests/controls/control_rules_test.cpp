@@ -123,9 +123,22 @@ TEST(PinFieldsRules, PasteOffersTheFirstSixCharacters) {
   EXPECT_EQ(pasteOffer(""), "");
 }
 
+TEST(PinFieldsRules, APasscodeIsPastedOnlyWhenItIsExactlyAllItsDigits) {
+  struct Case {
+    const char* pasted;
+    const char* taken;
+  };
+  for (const Case& c : {Case{"123456", "123456"}, Case{" 123456\n", "123456"}, Case{"1234567", ""}, Case{"12345", ""},
+                        Case{"12 456", ""}, Case{"12a456", ""}, Case{"١٢٣٤٥٦", ""}, Case{"", ""}})
+    EXPECT_EQ(passcodePaste(c.pasted, 6), c.taken) << c.pasted;
+}
+
 TEST(PinFieldsRules, ClipboardOfferReadsTheClipboardNow) {
   QGuiApplication::clipboard()->setText("987654321");
   EXPECT_EQ(PinFieldsRules().clipboardOffer(), "987654");
+  EXPECT_EQ(PinFieldsRules().clipboardPasscode(6), "");
+  QGuiApplication::clipboard()->setText("987654");
+  EXPECT_EQ(PinFieldsRules().clipboardPasscode(6), "987654");
   QGuiApplication::clipboard()->clear();
   EXPECT_EQ(PinFieldsRules().clipboardOffer(), "");
 }

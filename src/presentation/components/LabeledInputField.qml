@@ -57,6 +57,8 @@ Item {
         width: root.width
 
         DefaultText {
+            // The column's full width: a Column does not mirror, the text's alignment does.
+            width: column.width
             content: root.label
             style: root.labelStyle
             leftPadding: 5

@@ -2,7 +2,8 @@ import QtQuick
 import Velorapay
 
 // A six-digit passcode field drawn as dots, with no cursor: each typed digit fills a dot.
-// Only digits are taken. Red while `hasError`; shakes on request.
+// Only digits are taken, and a paste only when it is exactly the passcode's six digits. Red
+// while `hasError`; shakes on request.
 Item {
     id: root
 
@@ -48,6 +49,14 @@ Item {
             regularExpression: /[0-9]*/
         }
         onTextEdited: root.edited(text)
+        Keys.onPressed: event => {
+            if (!event.matches(StandardKey.Paste))
+                return;
+            event.accepted = true;
+            const digits = PinFieldsRules.clipboardPasscode(root.length);
+            if (digits !== "")
+                root.edited(digits);
+        }
         Component.onCompleted: forceActiveFocus()
     }
 

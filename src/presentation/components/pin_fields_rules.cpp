@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +38,13 @@ QString pasteOffer(const QString& pasted) {
   return pasted.left(offeredLength);
 }
 
+QString passcodePaste(const QString& pasted, int length) {
+  const QString text = pasted.trimmed();
+  const bool digitsOnly =
+      std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+  return text.size() == length && digitsOnly ? text : QString();
+}
+
 QString pasteConfirmationBody(const QString& lead, const QString& code, const QString& trail) {
   return lead.toHtmlEscaped() + QStringLiteral("<b>") + code.toHtmlEscaped() + QStringLiteral("</b>") +
          trail.toHtmlEscaped();
@@ -52,4 +60,8 @@ QVariantMap PinFieldsRules::box(int index, int enteredLength, int length, bool h
 
 QString PinFieldsRules::clipboardOffer() const {
   return pasteOffer(QGuiApplication::clipboard()->text());
+}
+
+QString PinFieldsRules::clipboardPasscode(int length) const {
+  return passcodePaste(QGuiApplication::clipboard()->text(), length);
 }

@@ -27,6 +27,11 @@ PinBoxLook pinBoxLook(int index, int enteredLength, int length, bool hasError);
 // What a paste offers to put into the field: the first six characters of the pasted text.
 QString pasteOffer(const QString& pasted);
 
+// What a paste puts into a passcode field of `length` digits: the pasted text, without the
+// white space around it, when it is exactly that many digits; "" otherwise, so that a
+// longer number or a text with other characters is never taken in part.
+QString passcodePaste(const QString& pasted, int length);
+
 // The body of the paste confirmation with the offered code in bold, as rich text; every
 // part is escaped, so a pasted text cannot bring markup of its own.
 QString pasteConfirmationBody(const QString& lead, const QString& code, const QString& trail);
@@ -43,6 +48,8 @@ public:
   Q_INVOKABLE QVariantMap box(int index, int enteredLength, int length, bool hasError) const;
   // The offer for the clipboard's text now; "" when the clipboard holds no text.
   Q_INVOKABLE QString clipboardOffer() const;
+  // passcodePaste of the clipboard's text now.
+  Q_INVOKABLE QString clipboardPasscode(int length) const;
   Q_INVOKABLE QString confirmationBody(const QString& lead, const QString& code, const QString& trail) const {
     return pasteConfirmationBody(lead, code, trail);
   }

@@ -12,13 +12,6 @@ Item {
     property string title: I18n.t("Create Password")
     readonly property NewPasswordForm form: steps.passwordForm
 
-    // How one rule's words look: struck through once met, red when "Continue" found it broken.
-    function ruleStyle(rule) {
-        const mark = root.form.ruleMarks[rule];
-        const base = AppStyles.paragraph03SemiBold.withColor(mark === String(rule) ? MyColors.errorRed500 : MyColors.alternativeViolet900);
-        return base.withStrikeOut(mark === "true");
-    }
-
     objectName: "createPasswordPage"
 
     Component.onCompleted: root.form.start()
@@ -82,21 +75,10 @@ Item {
                 }
             }
         }
-        DefaultRichText {
-            objectName: "passwordRules"
+        PasswordRulesText {
             Layout.fillWidth: true
             Layout.topMargin: 4
-            leadText: I18n.t("Password should have at least")
-            piece1: "8 " + I18n.t("characters") + ","
-            piece1Style: root.ruleStyle(0)
-            piece2: "1 " + I18n.t("special character") + ","
-            piece2Style: root.ruleStyle(1)
-            piece3: "1 " + I18n.t("number")
-            piece3Style: root.ruleStyle(3)
-            piece4: "&"
-            piece4Style: AppStyles.paragraph03SemiBold.withColor(MyColors.alternativeViolet900)
-            piece5: "1 " + I18n.t("capital letter")
-            piece5Style: root.ruleStyle(2)
+            marks: root.form.ruleMarks
         }
         Item {
             Layout.fillHeight: true

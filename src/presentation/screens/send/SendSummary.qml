@@ -53,12 +53,17 @@ Rectangle {
             return;
         }
         const model = viewModel;
-        host.openFile(Qt.resolvedUrl("CurrentPasscodeSend.qml"), {
+        host.open(passcodeCheck, {
             check: digits => model.checkPasscode(digits)
         }, accepted => {
             if (accepted === true)
                 model.confirm();
         });
+    }
+
+    Component {
+        id: passcodeCheck
+        CurrentPasscode {}
     }
 
     ColumnLayout {

@@ -8,6 +8,7 @@
 #include "state/session_cubit.h"
 #include "state/user_session.h"
 #include "utilities/overlay_scope.h"
+#include "utilities/passcode_check.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 
@@ -86,8 +87,7 @@ bool SendViewModel::needsPasscode() const {
 }
 
 bool SendViewModel::checkPasscode(const QString& digits) {
-  const QString passcode = sessionCubit_->session().passcode();
-  passcodeAccepted_ = !passcode.isEmpty() && digits == passcode;
+  passcodeAccepted_ = passcodeMatches(sessionCubit_->session(), digits);
   return passcodeAccepted_;
 }
 

@@ -11,9 +11,9 @@
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 
-UpdateBiometricsViewModel::UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit,
+UpdateBiometricsViewModel::UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit, Then then,
                                                      QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {}
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), then_(then) {}
 
 void UpdateBiometricsViewModel::edit(const QString& text) {
   const QString digits = passcodeDigits(text, PasscodeLength);
@@ -46,6 +46,8 @@ QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
     sessionCubit_.onUpdateSession(std::move(reply.session));
     fToast().toast(i18n(QStringLiteral("Passcode added successfully")), ToastService::Success);
     Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
-    Navigator::replaceTop(hasUsername ? Route::dashboard() : Route::userForgetUsermame());
+    if (then_ == Then::OpenNextPage)
+      Navigator::replaceTop(hasUsername ? Route::dashboard() : Route::userForgetUsermame());
+    emit passcodeSet();
   }
 }

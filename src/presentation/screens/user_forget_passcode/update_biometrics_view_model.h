@@ -10,9 +10,10 @@
 class Repository;
 class SessionCubit;
 
-// Setting the account's passcode on the "Create Passcode" page: six digits, sent as the
-// "biometrics" setting, then kept on this machine as the credentials record. Belongs to the
-// page that asks for the passcode.
+// Setting the account's first passcode: six digits, sent as the "biometrics" setting, then
+// kept on this machine as the credentials record. Belongs to what asks for the passcode: the
+// "Create Passcode" page after signing in, which then moves on to the next page, or the
+// settings' dialog, which closes.
 class UpdateBiometricsViewModel : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -23,7 +24,10 @@ class UpdateBiometricsViewModel : public QObject {
 public:
   static constexpr int PasscodeLength = 6;
 
-  UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  enum class Then { OpenNextPage, Stay };
+
+  UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit, Then then = Then::OpenNextPage,
+                            QObject* parent = nullptr);
 
   QString passcode() const { return passcode_; }
   bool working() const { return working_.isOn(); }
@@ -34,12 +38,15 @@ public:
 signals:
   void passcodeChanged();
   void workingChanged();
+  // The backend took the passcode.
+  void passcodeSet();
 
 private:
   QCoro::Task<void> createPasscode(QString passcode);
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  Then then_;
   QString passcode_;
   WorkingFlag working_{[this] { emit workingChanged(); }};
 };

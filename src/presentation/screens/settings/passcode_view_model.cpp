@@ -1,0 +1,80 @@
+#include "presentation/screens/settings/passcode_view_model.h"
+
+#include "data/repositories/repository.h"
+#include "lang/localization.h"
+#include "state/coroutine_guard.h"
+#include "state/session_cubit.h"
+#include "utilities/credentials_record.h"
+#include "utilities/passcode_check.h"
+#include "utilities/text_checks.h"
+#include "utilities/toast_service.h"
+#include "utilities/utils.h"
+
+PasscodeViewModel::PasscodeViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
+  sessionCubit_.subscribe(this, [this](const SessionState&) { emit hasPasscodeChanged(); });
+}
+
+bool PasscodeViewModel::hasPasscode() const {
+  return !sessionCubit_.session().passcode().isEmpty();
+}
+
+bool PasscodeViewModel::checkCurrent(const QString& digits) {
+  currentAccepted_ = passcodeMatches(sessionCubit_.session(), digits);
+  return currentAccepted_;
+}
+
+bool PasscodeViewModel::chooseNew(const QString& digits) {
+  if (!currentAccepted_ || passcodeDigits(digits, PasscodeLength) != digits || digits.size() != PasscodeLength)
+    return false;
+  newPasscode_ = digits;
+  setConfirmMismatch(false);
+  return true;
+}
+
+void PasscodeViewModel::confirmNew(const QString& digits) {
+  if (newPasscode_.isEmpty() || working())
+    return;
+  if (digits != newPasscode_) {
+    setConfirmMismatch(true);
+    return;
+  }
+  updatePasscode(digits);
+}
+
+void PasscodeViewModel::forget() {
+  currentAccepted_ = false;
+  newPasscode_.clear();
+  setConfirmMismatch(false);
+}
+
+QCoro::Task<void> PasscodeViewModel::updatePasscode(QString digits) {
+  CoroutineGuard guard(this);
+  const auto working = working_.hold();
+  // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
+  SourceMap setting;
+  setting.append({QStringLiteral("type"), QStringLiteral("biometrics")});
+  setting.append({QStringLiteral("name"), QStringLiteral("passcode")});
+  setting.append({QStringLiteral("value"), digits});
+  MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  if (!guard)
+    co_return;
+  if (reply.statusIs(0)) {
+    // The confirmation stays open with its digits.
+    fToast().toast(i18n(QStringLiteral("Error updating passcode")), ToastService::Error);
+  } else if (reply.statusIs(1)) {
+    const QString walletType = reply.session.walletType.value_or(QString());
+    sessionCubit_.onUpdateSession(std::move(reply.session));
+    fToast().toast(i18n(QStringLiteral("Passcode updated successfully")), ToastService::Success);
+    Utils::setCredentials(CredentialsRecord::forPasscode(digits, walletType).toStoredForm());
+    forget();
+    emit updated();
+  }
+}
+
+void PasscodeViewModel::setConfirmMismatch(bool mismatch) {
+  if (mismatch == confirmMismatch_)
+    return;
+  confirmMismatch_ = mismatch;
+  emit confirmMismatchChanged();
+}
