@@ -22,7 +22,7 @@ protected:
     click("menuEntry:Settings");
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("settingsPage"); }, 5000));
   }
-  // Scrolls the settings column until the item is in view, then clicks it.
+  // Scrolls the settings column until the item is in view.
   void reveal(const QString& objectName) {
     QQuickItem* target = item(objectName);
     QQuickItem* scroll = item("settingsScroll");
@@ -59,7 +59,9 @@ protected:
   void waitOpen(const char* dialog) { ASSERT_TRUE(QTest::qWaitFor([&] { return open(dialog); }, 5000)) << dialog; }
   void waitClosed(const char* dialog) { ASSERT_TRUE(QTest::qWaitFor([&] { return !open(dialog); }, 5000)) << dialog; }
   void cancel(const char* dialog) {
-    QQuickItem* button = item(QString::fromLatin1(dialog))->findChild<QQuickItem*>("settingsDialogCancel");
+    QQuickItem* frame = item(QString::fromLatin1(dialog));
+    ASSERT_TRUE(frame) << dialog;
+    QQuickItem* button = frame->findChild<QQuickItem*>("settingsDialogCancel");
     ASSERT_TRUE(button);
     const QPointF centre = button->mapToScene({button->width() / 2, button->height() / 2});
     QTest::mouseClick(&view, Qt::LeftButton, {}, centre.toPoint());
@@ -75,6 +77,7 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   EXPECT_EQ(item("preferredLanguageRow")->property("value").toString(),
             SettingsViewModel::nativeLanguageName(startLanguage));
 
+  reveal("legalCard");
   click("legalCard");
   waitOpen("legalDialog");
   typeInto("legalSearch", "priv");
@@ -83,6 +86,7 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   snapshot("settings-legal");
   cancel("legalDialog");
 
+  reveal("preferredCurrencyRow");
   click("preferredCurrencyRow");
   waitOpen("preferredCurrencyDialog");
   snapshot("settings-currency");
@@ -99,6 +103,7 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   click("usernameUpdateCancel");
   waitClosed("usernameUpdateDialog");
 
+  reveal("preferredLanguageRow");
   click("preferredLanguageRow");
   waitOpen("languageDialog");
   typeInto("languageSearch", "arab");
@@ -120,6 +125,7 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   };
   EXPECT_EQ(preferred().toLower(), "ar_ae");
 
+  reveal("preferredLanguageRow");
   click("preferredLanguageRow");
   waitOpen("languageDialog");
   click("languageRow:en_US");
