@@ -44,6 +44,19 @@ class Client:
         if self.app is None:
             fail("no velorapay application on the accessibility bus")
 
+    def focus(self, name, role="push button"):
+        """Gives a control the focus, as a screen reader's review cursor does, wherever it
+        is: a page scrolls the focused control into view."""
+        for n in walk(self.app):
+            try:
+                if n.name == name and n.getRoleName() == role:
+                    n.queryComponent().grabFocus()
+                    time.sleep(0.3)
+                    return
+            except Exception:
+                pass
+        fail("not in the tree: %r (%s)" % (name, role))
+
     def find(self, name, role=None, timeout=STEP_TIMEOUT, optional=False):
         deadline = time.time() + timeout
         while True:
@@ -248,11 +261,13 @@ def settings(client):
         client.find(dialog, "dialog")
         client.press("Cancel")
         client.gone(dialog, "dialog")
+    client.focus("Close Account")
     client.press("Close Account")
     client.find("Are you sure?", "dialog")
     client.shot("settings-close-account")
     client.press("Cancel")
     client.gone("Are you sure?", "dialog")
+    client.focus("Log Out")
     client.press("Log Out")
     client.find("Sign in", "push button")
 

@@ -40,6 +40,21 @@ ColumnLayout {
             id: flick
             objectName: "settingsScroll"
             anchors.fill: parent
+
+            // Keyboard and screen-reader focus brings its control into view.
+            function reveal(target) {
+                if (!target || !column.contains(target.mapToItem(column, 0, 0)))
+                    return;
+                const top = target.mapToItem(column, 0, 0).y + column.y;
+                if (top < contentY || top + target.height > contentY + height)
+                    contentY = Math.max(0, Math.min(contentHeight - height, top - height / 3));
+            }
+            Connections {
+                target: root.Window.window
+                function onActiveFocusItemChanged() {
+                    flick.reveal(root.Window.window.activeFocusItem);
+                }
+            }
             contentHeight: column.implicitHeight + 2 * Scaled.h(24)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
