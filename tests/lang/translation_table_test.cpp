@@ -103,7 +103,6 @@ TEST(Catalogue, RowsAreEnglishOnlyOrCompleteWithSevenEmptyCells) {
   }
   emptyCells.sort();
   const QStringList expected{
-      "ar_ae Control how and when you receive notifications from the app.",
       "ar_ae Order Physical Card",
       "ar_ae Subscriptions",
       "ar_ae Upgrade to save on exchanges and transfer fees between Velorapay userss",
