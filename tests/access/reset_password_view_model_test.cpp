@@ -42,14 +42,14 @@ TEST_F(ResetPasswordTest, AnInvalidAddressSendsNothing) {
   EXPECT_EQ(server.requests().size(), 1);
 }
 
-struct CodeRequestCase {
+struct ResetCodeCase {
   const char* name;
   const char* reply;
   QList<RecordedToast> toasts;
   int page;
 };
 
-class ResetCodeRequest : public ResetPasswordTest, public ::testing::WithParamInterface<CodeRequestCase> {};
+class ResetCodeRequest : public ResetPasswordTest, public ::testing::WithParamInterface<ResetCodeCase> {};
 
 TEST_P(ResetCodeRequest, OpensTheCodePageWhenACodeIsOnItsWay) {
   answer(GetParam().reply);
@@ -62,19 +62,19 @@ TEST_P(ResetCodeRequest, OpensTheCodePageWhenACodeIsOnItsWay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ResetCodeRequest,
-    ::testing::Values(CodeRequestCase{"Sent",
+    ::testing::Values(ResetCodeCase{"Sent",
                                       R"({"status":0.5,"msg":"Code sent"})",
                                       {{"Code sent", ToastService::Success}},
                                       ResetPasswordViewModel::CodePage},
-                      CodeRequestCase{"AlreadySent",
+                      ResetCodeCase{"AlreadySent",
                                       R"({"status":0,"msg":"Otp already sent, check your mail"})",
                                       {{"Otp already sent, check your mail", ToastService::Success}},
                                       ResetPasswordViewModel::CodePage},
-                      CodeRequestCase{"Refused",
+                      ResetCodeCase{"Refused",
                                       R"({"status":0,"msg":"No such account"})",
                                       {{"No such account", ToastService::Error}},
                                       ResetPasswordViewModel::EmailPage},
-                      CodeRequestCase{
+                      ResetCodeCase{
                           "StatusOne", R"({"status":1,"msg":"odd"})", {}, ResetPasswordViewModel::EmailPage}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -121,14 +121,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarketRowText,
 
 // --- Search ----------------------------------------------------------------------------------
 
-struct SearchCase {
+struct MarketSearchCase {
   const char* name;
   const char* query;
   std::optional<MarketOrder> order;
   const char* shown;
 };
 
-class MarketSearch : public ::testing::TestWithParam<SearchCase> {};
+class MarketSearch : public ::testing::TestWithParam<MarketSearchCase> {};
 
 TEST_P(MarketSearch, KeepsNameOrSymbolMatchesInTheChosenOrder) {
   EXPECT_EQ(ids(shownCoins(Coins, GetParam().query, GetParam().order.value_or(MarketOrder{}))).join(' '),
@@ -137,14 +137,14 @@ TEST_P(MarketSearch, KeepsNameOrSymbolMatchesInTheChosenOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MarketSearch,
-    ::testing::Values(SearchCase{"NameInAnyCase", "BIT", std::nullopt, "bitcoin"},
-                      SearchCase{"SymbolToo", "bt", std::nullopt, "bitcoin wrapped"},
-                      SearchCase{"NothingFound", "zzz", std::nullopt, ""},
+    ::testing::Values(MarketSearchCase{"NameInAnyCase", "BIT", std::nullopt, "bitcoin"},
+                      MarketSearchCase{"SymbolToo", "bt", std::nullopt, "bitcoin wrapped"},
+                      MarketSearchCase{"NothingFound", "zzz", std::nullopt, ""},
                       // With a sort chosen the matches stay in that order, as its arrow says.
-                      SearchCase{"WithPriceReversed", "u", MarketOrder{C::Price, true}, "dust tether usd-coin ethereum"},
-                      SearchCase{"WithChange", "coin", MarketOrder{C::Change24h, false}, "wrapped bitcoin dust"},
+                      MarketSearchCase{"WithPriceReversed", "u", MarketOrder{C::Price, true}, "dust tether usd-coin ethereum"},
+                      MarketSearchCase{"WithChange", "coin", MarketOrder{C::Change24h, false}, "wrapped bitcoin dust"},
                       // Clearing the search shows every coin, still in the chosen order.
-                      SearchCase{"ClearedKeepsTheSort", "", MarketOrder{C::Price, false},
+                      MarketSearchCase{"ClearedKeepsTheSort", "", MarketOrder{C::Price, false},
                                  "bitcoin wrapped ethereum tether usd-coin dust"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -21,8 +21,10 @@
 
 namespace pagetest {
 
-const QString Password = QStringLiteral("Secret#123");
-const QString Passcode = QStringLiteral("123456");
+using devtest::Passcode;
+using devtest::Password;
+// A user the page tests sign up and send from.
+constexpr auto AnnEmail = "ann@example.com";
 
 class AccessPages : public AppWindowFixture {
 protected:

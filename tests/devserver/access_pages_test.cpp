@@ -12,11 +12,7 @@ using pagetest::AccessPages;
 using pagetest::Password;
 using pagetest::Passcode;
 
-QString anotherCode(const QString& code) {
-  QString other = code;
-  other[5] = QChar(u'0' + (code[5].digitValue() + 1) % 10);
-  return other;
-}
+using devtest::anotherCode;
 
 TEST_F(AccessPages, SignUpWithTheMailedCodeEndsOnTheDashboard) {
   const QString email = QStringLiteral("new.user@gmail.com");

@@ -8,6 +8,16 @@
 
 namespace devtest {
 
+inline const QString Password = QStringLiteral("Secret#123");
+inline const QString Passcode = QStringLiteral("123456");
+
+// A mailed code that is not the one the backend sent (its last digit moved on by one).
+inline QString anotherCode(const QString& code) {
+  QString other = code;
+  other[5] = QChar(u'0' + (code[5].digitValue() + 1) % 10);
+  return other;
+}
+
 // Codes may be mailed again at once: the client makes the user wait five minutes itself.
 inline ServerOptions clientBackendOptions() {
   ServerOptions options;

@@ -20,8 +20,9 @@
 namespace {
 using N = Route::Name;
 
-const QString Password = QStringLiteral("Secret#123");
-const QString Passcode = QStringLiteral("123456");
+using devtest::anotherCode;
+using devtest::Passcode;
+using devtest::Password;
 // A well-formed address that belongs to nobody on the backend.
 const QString OutsideBtc = QStringLiteral("bc1qar0srrr7xfkvy5l643lydnw9re59gtzzwf5mdq");
 
@@ -103,11 +104,6 @@ protected:
   devtest::Server backend{devtest::clientBackendOptions()};
 };
 
-QString anotherCode(const QString& code) {
-  QString other = code;
-  other[5] = QChar(u'0' + (code[5].digitValue() + 1) % 10);
-  return other;
-}
 
 // --- Trust -------------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr auto AnnEmail = "ann@example.com";
+using pagetest::AnnEmail;
 constexpr auto BobEmail = "bob@example.com";
 const QString EthAddress = QStringLiteral("0x52908400098527886E0F7030069857D2E4169EE7");
 

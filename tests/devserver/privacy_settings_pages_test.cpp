@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr auto AnnEmail = "ann@example.com";
+using pagetest::AnnEmail;
 const QString NewPasscode = QStringLiteral("246810");
 const QString NewPassword = QStringLiteral("Fresh&Pass99");
 

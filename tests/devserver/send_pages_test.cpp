@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr auto AnnEmail = "ann@example.com";
+using pagetest::AnnEmail;
 constexpr auto BobEmail = "bob@example.com";
 
 class SendPages : public pagetest::AccessPages {

@@ -13,7 +13,7 @@ using namespace history;
 
 namespace {
 
-const QList<CurrencyModel> Wallet{currency("BTC", "Bitcoin"), currency("ETH", "Ethereum"),
+const QList<CurrencyModel> RowWallet{currency("BTC", "Bitcoin"), currency("ETH", "Ethereum"),
                                   currency("USDT", "Tether", "token", "Tron"), currency("TRX", "Tron")};
 
 TEST(Lookups, CategoryPicturesAndLabels) {
@@ -29,9 +29,9 @@ TEST(Lookups, CategoryPicturesAndLabels) {
 }
 
 TEST(Lookups, IconsFallBackToTheFirstCurrency) {
-  EXPECT_EQ(getCoinImage(QStringLiteral("eth"), Wallet), "https://img/eth.png");
-  EXPECT_EQ(getCoinImage(QStringLiteral("doge"), Wallet), "https://img/btc.png");
-  EXPECT_EQ(getNetworkImage(QStringLiteral("TRON"), Wallet), "https://img/trx.png");
+  EXPECT_EQ(getCoinImage(QStringLiteral("eth"), RowWallet), "https://img/eth.png");
+  EXPECT_EQ(getCoinImage(QStringLiteral("doge"), RowWallet), "https://img/btc.png");
+  EXPECT_EQ(getNetworkImage(QStringLiteral("TRON"), RowWallet), "https://img/trx.png");
   EXPECT_EQ(getCoinImage(QStringLiteral("eth"), {}), "");
 }
 
@@ -42,7 +42,7 @@ TEST(ListModel, FormatsEachRoleFromItsOwnRow) {
   TransactionsModel sent = txn("send", "btc", at("2024-03-05T10:00:00"), -0.25);
   sent.trusted = false;
   TransactionsModel unlisted = token("exchange", "shib", "Ethereum", at("2024-03-04T10:00:00"));
-  model.reset({received, sent, unlisted}, Wallet, QTimeZone("Asia/Dubai"));
+  model.reset({received, sent, unlisted}, RowWallet, QTimeZone("Asia/Dubai"));
   ASSERT_EQ(model.rowCount(), 3);
   const auto role = [&](int row, int r) { return model.data(model.index(row), r); };
   EXPECT_EQ(role(0, TransactionListModel::AmountRole).toString(), "+0.5 ETH");
@@ -76,7 +76,7 @@ TEST(Details, InternalSendToAUsername) {
   t.amount = -1;
   t.fee = -0.0001;
   t.explorer = QStringLiteral("https://etherscan.io/tx/1");
-  const QVariantMap d = transactionDetails(t, currencyOfTransaction(t, Wallet), Wallet, QTimeZone("UTC"));
+  const QVariantMap d = transactionDetails(t, currencyOfTransaction(t, RowWallet), RowWallet, QTimeZone("UTC"));
   EXPECT_EQ(d.value("title"), "Sent Amount");
   EXPECT_EQ(d.value("amount"), "1.01");
   EXPECT_EQ(d.value("unit"), "ETH");
@@ -98,7 +98,7 @@ TEST(Details, InternalSendToAUsername) {
 TEST(Details, ExternalReceiveInAnUnlistedCurrency) {
   TransactionsModel t = token("receive", "shib", "Ethereum", at("2024-03-05T10:00:00"));
   t.trusted = true;
-  const QVariantMap d = transactionDetails(t, currencyOfTransaction(t, Wallet), Wallet, QTimeZone("UTC"));
+  const QVariantMap d = transactionDetails(t, currencyOfTransaction(t, RowWallet), RowWallet, QTimeZone("UTC"));
   EXPECT_EQ(d.value("title"), "Received Amount");
   EXPECT_EQ(d.value("unit"), "SHIB");
   EXPECT_FALSE(d.value("pending").toBool());
@@ -121,15 +121,15 @@ TEST(Details, OnlyAWebPageOpensAsTheExplorer) {
            {"javascript:alert(1)", ""},
            {"file:///etc/passwd", ""}}) {
     t.explorer = link;
-    EXPECT_EQ(transactionDetails(t, std::nullopt, Wallet, QTimeZone("UTC")).value("explorer").toString(), shown)
+    EXPECT_EQ(transactionDetails(t, std::nullopt, RowWallet, QTimeZone("UTC")).value("explorer").toString(), shown)
         << link.toStdString();
   }
 }
 
 TEST(Details, TheCurrencyOfATransaction) {
-  EXPECT_EQ(currencyOfTransaction(txn("send", "btc", 0), Wallet)->coin, "BTC");
-  EXPECT_EQ(currencyOfTransaction(token("send", "usdt", "Tron", 0), Wallet)->name, "Tether");
-  EXPECT_FALSE(currencyOfTransaction(token("send", "usdt", "Ethereum", 0), Wallet));
+  EXPECT_EQ(currencyOfTransaction(txn("send", "btc", 0), RowWallet)->coin, "BTC");
+  EXPECT_EQ(currencyOfTransaction(token("send", "usdt", "Tron", 0), RowWallet)->name, "Tether");
+  EXPECT_FALSE(currencyOfTransaction(token("send", "usdt", "Ethereum", 0), RowWallet));
 }
 
 } // namespace
