@@ -6,6 +6,7 @@
 #include "data/repositories/repository.h"
 #include "lang/translation_scope.h"
 #include "my_app.h"
+#include "notifications/notification_service.h"
 #include "platform/connectivity.h"
 #include "platform/platform_services.h"
 #include "platform/window_manager.h"
@@ -42,6 +43,8 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
   TranslationScope::instance().setLocale(locale);
   auto* app =
       new MyApp(services.get<Connectivity>(PlatformServices::Connectivity), std::make_unique<Repository>(), &view);
+  // Beside the rest of the start: nothing waits for push messaging or depends on it.
+  (new NotificationService(app))->notificationsManagement();
   view.engine()->addImportPath(QStringLiteral("qrc:/")); // where the module's qmldir is embedded
   NetworkImages::install(*view.engine());
   view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});

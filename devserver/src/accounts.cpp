@@ -445,6 +445,12 @@ CommandReply Accounts::updateSettings(std::int64_t userId, const std::vector<Fie
       if (!field.value.is_string() || text.size() > 512)
         return failureReply("Invalid push token");
       setParameter(*db, userId, name, "firebase_token", text);
+      // One installation, one account: the token leaves whichever account had it before.
+      if (!text.empty())
+        db->prepare("UPDATE parameters SET text_value = '' WHERE name = 'fcm_token' AND text_value = ? AND user_id <> ?")
+            .bind(1, text)
+            .bind(2, userId)
+            .run();
     } else if (name == "price_changes_notifications" || name == "news_notifications" ||
                name == "promotions_notifications") {
       if (!field.value.is_number_integer() || (field.value != 0 && field.value != 1))

@@ -104,7 +104,8 @@ struct DevServer::State {
   void routePictures();
   void routePages();
   void routeControls();
-  void pushToUser(std::int64_t userId, const std::string& title, const std::string& body);
+  int pushToUser(std::int64_t userId, const std::string& title, const std::string& body,
+                 const std::string& kind = {});
   std::string picture(const std::string& key, const std::function<std::string()>& draw);
 };
 
@@ -133,16 +134,23 @@ std::string DevServer::State::picture(const std::string& key, const std::functio
   return it->second;
 }
 
-void DevServer::State::pushToUser(std::int64_t userId, const std::string& title, const std::string& body) {
+// Pushes to the user's registered token; a message of a kind the user turned off in the
+// notification settings is dropped. Answers how many connections it reached.
+int DevServer::State::pushToUser(std::int64_t userId, const std::string& title, const std::string& body,
+                                 const std::string& kind) {
   std::optional<std::string> token;
   {
     auto db = database->connect();
+    if (!kind.empty()) {
+      auto wanted = db->prepare("SELECT num_value FROM parameters WHERE user_id = ? AND name = ?");
+      if (wanted.bind(1, userId).bind(2, kind + "_notifications").step() && wanted.real(0) == 0)
+        return 0;
+    }
     auto query = db->prepare("SELECT text_value FROM parameters WHERE user_id = ? AND name = 'fcm_token'");
     if (query.bind(1, userId).step())
       token = query.optionalText(0);
   }
-  if (token && !token->empty())
-    push->push(*token, title, body);
+  return token && !token->empty() ? push->push(*token, title, body) : 0;
 }
 
 void DevServer::State::routeCommands() {
@@ -269,18 +277,32 @@ void DevServer::State::routeControls() {
   http->Post("/__control/push", guarded([this](const nlohmann::json& body, httplib::Response& res) {
                const std::string title = body.value("title", std::string("Velorapay"));
                const std::string text = body.value("body", std::string());
+               const std::string kind = body.value("kind", std::string());
+               if (!kind.empty() && kind != "news" && kind != "promotions" && kind != "price_changes") {
+                 sendJson(res, 400, {{"status", 0}, {"msg", "kind is news, promotions or price_changes"}});
+                 return;
+               }
+               if (body.contains("raw")) {
+                 const int delivered = push->pushRaw(body.value("token", std::string()), body.value("raw", std::string()));
+                 sendJson(res, 200, {{"status", 1}, {"delivered", delivered}});
+                 return;
+               }
                if (body.contains("token")) {
-                 push->push(body.at("token").get<std::string>(), title, text);
-               } else {
+                 const int delivered = push->push(body.at("token").get<std::string>(), title, text);
+                 sendJson(res, 200, {{"status", 1}, {"delivered", delivered}});
+                 return;
+               }
+               std::int64_t userId = 0;
+               {
                  auto db = database->connect();
                  auto user = db->prepare("SELECT id FROM users WHERE email = ?");
                  if (!user.bind(1, body.value("email", std::string())).step()) {
                    sendJson(res, 404, {{"status", 0}, {"msg", "no such user"}});
                    return;
                  }
-                 pushToUser(user.integer(0), title, text);
+                 userId = user.integer(0);
                }
-               sendJson(res, 200, {{"status", 1}});
+               sendJson(res, 200, {{"status", 1}, {"delivered", pushToUser(userId, title, text, kind)}});
              }));
 }
 

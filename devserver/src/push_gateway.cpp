@@ -39,11 +39,11 @@ public:
     return server_->serverPort();
   }
 
-  void deliver(const QString& token, const QString& title, const QString& body) {
-    const QJsonObject message{{"notification", QJsonObject{{"title", title}, {"body", body}}}};
-    const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-    for (QWebSocket* socket : byToken_.value(token))
+  int deliver(const QString& token, const QString& text) {
+    const QList<QWebSocket*> sockets = byToken_.value(token);
+    for (QWebSocket* socket : sockets)
       socket->sendTextMessage(text);
+    return static_cast<int>(sockets.size());
   }
 
 private:
@@ -111,8 +111,16 @@ int PushGateway::start(int port, const std::optional<TlsIdentity>& tls) {
   return bound.get_future().get();
 }
 
-void PushGateway::push(const std::string& token, const std::string& title, const std::string& body) {
-  QMetaObject::invokeMethod(worker_, [worker = worker_, token = QString::fromStdString(token),
-                                      title = QString::fromStdString(title),
-                                      body = QString::fromStdString(body)] { worker->deliver(token, title, body); });
+int PushGateway::push(const std::string& token, const std::string& title, const std::string& body) {
+  const QJsonObject message{
+      {"notification", QJsonObject{{"title", QString::fromStdString(title)}, {"body", QString::fromStdString(body)}}}};
+  return pushRaw(token, QJsonDocument(message).toJson(QJsonDocument::Compact).toStdString());
+}
+
+int PushGateway::pushRaw(const std::string& token, const std::string& text) {
+  std::promise<int> delivered;
+  QMetaObject::invokeMethod(worker_, [&] {
+    delivered.set_value(worker_->deliver(QString::fromStdString(token), QString::fromStdString(text)));
+  });
+  return delivered.get_future().get();
 }

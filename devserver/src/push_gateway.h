@@ -27,8 +27,11 @@ public:
 
   // Listens on 127.0.0.1:port (0 picks a free one); returns the port. Throws on failure.
   int start(int port, const std::optional<TlsIdentity>& tls);
-  // Thread-safe: queues the message for every connection registered with the token.
-  void push(const std::string& token, const std::string& title, const std::string& body);
+  // Thread-safe: sends the message to every connection registered with the token and
+  // answers how many there were.
+  int push(const std::string& token, const std::string& title, const std::string& body);
+  // The same with a text of the caller's, sent as it is (tests send malformed messages).
+  int pushRaw(const std::string& token, const std::string& text);
 
 private:
   class Worker;

@@ -1,9 +1,11 @@
 #include "register_generated_plugins.h"
 
+#include "data/api/backend_config.h"
 #include "platform/platform_services.h"
 #include "services/browser_url_opener.h"
 #include "services/build_package_info.h"
 #include "services/desktop_notifications.h"
+#include "services/gateway_push_messaging.h"
 #include "services/keychain_secure_store.h"
 #include "services/machine_device_info.h"
 #include "services/multimedia_video.h"
@@ -20,9 +22,25 @@
 void RegisterGeneratedPlugins(PlatformServices& registry, QQuickView& window) {
   registry.registerService(PlatformServices::Connectivity, new NetworkConnectivity(&window));
   registry.registerService(PlatformServices::DeviceInfo, new MachineDeviceInfo(&window));
-  registry.registerService(PlatformServices::MessagingSetup, new UnconfiguredMessagingSetup(&window));
-  registry.registerService(PlatformServices::PushMessaging, new UnconfiguredPushMessaging(&window));
-  registry.registerService(PlatformServices::LocalNotifications, new DesktopNotifications(&window));
+  const BackendConfig& backend = BackendConfig::current();
+  if (backend.pushGateway().isEmpty()) {
+    registry.registerService(PlatformServices::MessagingSetup, new UnconfiguredMessagingSetup(&window));
+    registry.registerService(PlatformServices::PushMessaging, new UnconfiguredPushMessaging(&window));
+  } else {
+    registry.registerService(PlatformServices::MessagingSetup,
+                             new GatewayMessagingSetup(backend.pushGateway(), &window));
+    registry.registerService(PlatformServices::PushMessaging,
+                             new GatewayPushMessaging(backend.pushGateway(), backend.caCertificates(), &window));
+  }
+  auto* notifications = new DesktopNotifications(&window);
+  registry.registerService(PlatformServices::LocalNotifications, notifications);
+  // A click on a notification brings the window forward, and does nothing else.
+  QObject::connect(notifications, &LocalNotifications::activated, &window, [&window] {
+    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+  });
   registry.registerService(PlatformServices::PackageInfo, new BuildPackageInfo(&window));
   registry.registerService(PlatformServices::FileLocations, new StandardFileLocations(&window));
   registry.registerService(PlatformServices::ScreenInfo, new PrimaryScreenInfo(&window));

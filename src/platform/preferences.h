@@ -11,5 +11,6 @@ public:
   using QObject::QObject;
   virtual std::optional<QString> value(const QString& key) const = 0;
   virtual void setValue(const QString& key, const QString& value) = 0;
+  virtual void remove(const QString& key) = 0;
   virtual void sync() = 0;  // flushes pending writes to disk
 };

@@ -1,6 +1,7 @@
 #include "state/sessions.h"
 
 #include "data/api/session_marker.h"
+#include "notifications/notification_service.h"
 #include "presentation/routes/navigator.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
@@ -97,6 +98,10 @@ void Sessions::lock() {
 }
 
 void Sessions::signOut(std::optional<Route> to) {
+  // The push token stays tied to the account on the backend: dropped here, the account's
+  // messages no longer reach this machine, and the next account gets a fresh token.
+  if (NotificationService* notifications = NotificationService::instance())
+    notifications->forgetPushToken();
   renew();
   sessionCubit_.onUpdateSession(Session{});
   if (to)

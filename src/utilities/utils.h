@@ -27,7 +27,8 @@ public:
   static void setCredentials(const QString& base64);           // "" clears
   static void setBiometricType();
   static QCoro::Task<std::optional<QString>> getFcmToken();
-  static void setFcmToken(const QString& token);
+  static void setFcmToken(const QString& token); // an empty token is never stored
+  static void removeFcmToken();
   static QCoro::Task<QLocale> getSelectedLanguage();
   static QLocale localeForCode(const QString& stored); // exact match; anything else is en_US
   // Switches the visible language at once, then completes when the stored code is written.

@@ -162,7 +162,13 @@ QCoro::Task<std::optional<QString>> Utils::getFcmToken() {
 }
 
 void Utils::setFcmToken(const QString& token) {
-  writePreference(FcmTokenKey, token);
+  if (!token.isEmpty())
+    writePreference(FcmTokenKey, token);
+}
+
+void Utils::removeFcmToken() {
+  if (Preferences* prefs = preferences())
+    prefs->remove(FcmTokenKey);
 }
 
 int AutoLockPeriod::stored() {

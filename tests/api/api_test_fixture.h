@@ -7,12 +7,12 @@
 #include "data/api/session_marker.h"
 #include "data/repositories/repository.h"
 #include "platform/platform_services.h"
-#include "platform/preferences.h"
 #include "platform/secure_store.h"
 #include "presentation/routes/app_router.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
 #include "support/loopback_server.h"
+#include "support/memory_preferences.h"
 #include "utilities/utils.h"
 
 #include <QHash>
@@ -40,16 +40,6 @@ public:
   QHash<QString, QString> values;
   QHash<QString, int> reads;
   std::function<void(const QString& key)> afterRead; // may change what the next read sees
-};
-
-class MemoryPreferences : public Preferences {
-public:
-  std::optional<QString> value(const QString& key) const override {
-    return values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt;
-  }
-  void setValue(const QString& key, const QString& value) override { values.insert(key, value); }
-  void sync() override {}
-  QHash<QString, QString> values;
 };
 
 // Waits for a task and hands back its result, or rethrows what it threw. What the task

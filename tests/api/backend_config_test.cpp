@@ -34,6 +34,19 @@ INSTANTIATE_TEST_SUITE_P(
                       EndpointCase{"http://localhost.example.com/", false}, EndpointCase{"ftp://127.0.0.1/", false},
                       EndpointCase{"https://", false}, EndpointCase{"not a url", false}, EndpointCase{"", false}));
 
+TEST(BackendConfig, PushGatewayOnlyWssOrLoopbackWsAndNoneByDefault) {
+  const auto gateway = [](const char* address) {
+    return BackendConfig::fromValues("https://a.example/", {}, {}, QString::fromLatin1(address)).pushGateway();
+  };
+  EXPECT_TRUE(BackendConfig::fromValues("https://a.example/").pushGateway().isEmpty());
+  for (const char* accepted : {"wss://push.example.com/", "wss://203.0.113.5:8444", "ws://127.0.0.1:8444/",
+                               "ws://[::1]:8444", "ws://localhost:8444"})
+    EXPECT_EQ(gateway(accepted), QUrl(QString::fromLatin1(accepted))) << accepted;
+  for (const char* refused : {"ws://push.example.com/", "ws://192.168.1.10:8444", "https://push.example.com/",
+                              "wss://", "not a url"})
+    EXPECT_THROW(gateway(refused), BackendConfig::Invalid) << refused;
+}
+
 TEST(BackendConfig, TimeoutDefaultsToSixtySecondsAndMustBePositive) {
   EXPECT_EQ(BackendConfig::fromValues("https://a.example/").transferTimeout(), std::chrono::seconds(60));
   EXPECT_EQ(BackendConfig::fromValues("https://a.example/", {}, "5").transferTimeout(), std::chrono::seconds(5));
@@ -63,25 +76,32 @@ TEST(BackendConfig, UnusableTrustFileIsRefused) {
 TEST(BackendConfig, OptionBeatsEnvironmentBeatsBuildSetting) {
   qunsetenv("VELORAPAY_ENDPOINT");
   qunsetenv("VELORAPAY_REQUEST_TIMEOUT");
+  qunsetenv("VELORAPAY_PUSH_GATEWAY");
   QCommandLineParser none;
   BackendConfig::addOptions(none);
   none.process(QStringList{"velorapay"});
   EXPECT_EQ(BackendConfig::fromParser(none).endpoint(), QUrl(QStringLiteral(VELORAPAY_ENDPOINT)));
+  EXPECT_EQ(BackendConfig::fromParser(none).pushGateway(), QUrl(QStringLiteral(VELORAPAY_PUSH_GATEWAY)));
 
   qputenv("VELORAPAY_ENDPOINT", "http://127.0.0.1:9/");
   qputenv("VELORAPAY_REQUEST_TIMEOUT", "7");
+  qputenv("VELORAPAY_PUSH_GATEWAY", "ws://127.0.0.1:10/");
   EXPECT_EQ(BackendConfig::fromParser(none).endpoint(), QUrl("http://127.0.0.1:9/"));
+  EXPECT_EQ(BackendConfig::fromParser(none).pushGateway(), QUrl("ws://127.0.0.1:10/"));
   EXPECT_EQ(BackendConfig::fromParser(none).transferTimeout(), std::chrono::seconds(7));
 
   QCommandLineParser given;
   BackendConfig::addOptions(given);
-  given.process(QStringList{"velorapay", "--endpoint", "https://b.example/", "--request-timeout", "3"});
+  given.process(QStringList{"velorapay", "--endpoint", "https://b.example/", "--request-timeout", "3",
+                            "--push-gateway", "wss://b.example:8444/"});
   EXPECT_EQ(BackendConfig::fromParser(given).endpoint(), QUrl("https://b.example/"));
   EXPECT_EQ(BackendConfig::fromParser(given).transferTimeout(), std::chrono::seconds(3));
+  EXPECT_EQ(BackendConfig::fromParser(given).pushGateway(), QUrl("wss://b.example:8444/"));
 
   qputenv("VELORAPAY_ENDPOINT", "http://example.com/");
   EXPECT_THROW(BackendConfig::fromParser(none), BackendConfig::Invalid);
   qunsetenv("VELORAPAY_ENDPOINT");
   qunsetenv("VELORAPAY_REQUEST_TIMEOUT");
+  qunsetenv("VELORAPAY_PUSH_GATEWAY");
 }
 } // namespace

@@ -76,7 +76,17 @@ public:
     extra.dataDir = dir_.path().toStdString();
     extra.fastHash = true;
     extra.threads = 16;
+    options_ = extra;
     server_ = std::make_unique<DevServer>(extra);
+    server_->start();
+  }
+  // Stops the server and starts it again on the same ports and data: what was stored stays,
+  // what it held in memory (the push gateway's tokens) is gone.
+  void restart() {
+    options_.port = server_->port();
+    options_.pushPort = server_->pushPort();
+    server_.reset();
+    server_ = std::make_unique<DevServer>(options_);
     server_->start();
   }
   DevServer* operator->() const { return server_.get(); }
@@ -146,6 +156,7 @@ private:
   }
 
   QTemporaryDir dir_;
+  ServerOptions options_;
   std::unique_ptr<DevServer> server_;
 };
 

@@ -74,4 +74,49 @@ TEST(DevserverPush, OnlyIssuedTokensAreKept) {
   EXPECT_EQ(invented.size(), 48u);
 }
 
+TEST(DevserverPush, ATokenBelongsToOneAccountAtATime) {
+  Server server;
+  Client ann = signUp(server, "ann@example.com");
+  Client bob = signUp(server, "bob@example.com");
+  PushListener listener(server);
+  const std::string token = listener.registerToken();
+  ASSERT_EQ(ann.setting("firebase_token", "fcm_token", token).body["status"], 1);
+  ASSERT_EQ(bob.setting("firebase_token", "fcm_token", token).body["status"], 1);
+
+  const auto push = [&](const char* email) {
+    return server.control("push", {{"email", email}, {"title", "t"}, {"body", "b"}})["delivered"];
+  };
+  EXPECT_EQ(push("ann@example.com"), 0) << "the token left Ann's account when Bob took it";
+  EXPECT_EQ(push("bob@example.com"), 1);
+  EXPECT_EQ(listener.next()["notification"]["body"], "b");
+}
+
+TEST(DevserverPush, KindsTheUserTurnedOffAreDropped) {
+  Server server;
+  Client ann = signUp(server, "ann@example.com");
+  PushListener listener(server);
+  ASSERT_EQ(ann.setting("firebase_token", "fcm_token", listener.registerToken()).body["status"], 1);
+  ASSERT_EQ(ann.setting("notifications", "news_notifications", 0).body["status"], 1);
+
+  // A new account has price changes and news on, promotions off; Ann turned news off.
+  const std::vector<std::pair<std::string, int>> table{
+      {"news", 0}, {"promotions", 0}, {"price_changes", 1}, {"", 1}};
+  for (const auto& [kind, delivered] : table) {
+    const Json reply = server.control(
+        "push", {{"email", "ann@example.com"}, {"kind", kind}, {"title", "t"}, {"body", kind}});
+    EXPECT_EQ(reply["delivered"], delivered) << kind;
+  }
+  EXPECT_EQ(listener.next()["notification"]["body"], "price_changes");
+  EXPECT_EQ(listener.next()["notification"]["body"], "");
+  EXPECT_EQ(server.controlRequest("push", {{"email", "ann@example.com"}, {"kind", "weather"}}).status, 400);
+}
+
+TEST(DevserverPush, ARawMessageGoesOutAsItIs) {
+  Server server;
+  PushListener listener(server);
+  const std::string token = listener.registerToken();
+  EXPECT_EQ(server.control("push", {{"token", token}, {"raw", "not json"}})["delivered"], 1);
+  EXPECT_EQ(server.control("push", {{"token", "nobody"}, {"raw", "x"}})["delivered"], 0);
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@ struct NotifyCall {
   uint replacesId;
   QString summary;
   QString body;
+  QStringList actions;
 };
 
 // A notification server on its own bus connection: it answers Notify as a desktop's
@@ -19,11 +22,13 @@ class NotificationServer : public QObject {
   Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 public:
   QList<NotifyCall> received;
+  QStringList capabilities{"actions", "body", "body-markup"};
 
 public slots:
+  QStringList GetCapabilities() { return capabilities; }
   uint Notify(const QString& /*appName*/, uint replacesId, const QString& /*icon*/, const QString& summary,
-              const QString& body, const QStringList& /*actions*/, const QVariantMap& /*hints*/, int /*timeout*/) {
-    received.append({replacesId, summary, body});
+              const QString& body, const QStringList& actions, const QVariantMap& /*hints*/, int /*timeout*/) {
+    received.append({replacesId, summary, body, actions});
     return replacesId ? replacesId : ++lastId_;
   }
 
@@ -79,6 +84,41 @@ TEST_F(DesktopNotificationsTest, ABurstShowsTheFirstAndThenOnlyTheNewest) {
   EXPECT_EQ(server.received[1].replacesId, 41u);
   EXPECT_EQ(server.received[2].summary, "four");
   EXPECT_EQ(server.received[2].replacesId, 41u);
+}
+
+TEST_F(DesktopNotificationsTest, TheBodyIsEscapedWhereTheServerReadsMarkup) {
+  const QString body = R"(Paid <a href="https://evil.example">here</a> <img src="https://evil.example/t.png"/> & more)";
+  notifications.show("Received <b>", body);
+  ASSERT_TRUE(receivedCount(1));
+  EXPECT_EQ(server.received[0].summary, "Received <b>") << "the title is plain text for every server";
+  EXPECT_EQ(server.received[0].body, body.toHtmlEscaped());
+  EXPECT_FALSE(server.received[0].body.contains('<'));
+}
+
+TEST_F(DesktopNotificationsTest, ThePlainBodyStaysAsItIsWhereTheServerShowsTextOnly) {
+  server.capabilities = QStringList{"actions", "body"};
+  notifications.show("Received", "1 < 2 & 3");
+  ASSERT_TRUE(receivedCount(1));
+  EXPECT_EQ(server.received[0].body, "1 < 2 & 3");
+}
+
+TEST_F(DesktopNotificationsTest, ClickingTheLatestNotificationActivatesTheProgram) {
+  QSignalSpy activated(&notifications, &LocalNotifications::activated);
+  notifications.show("Received", "0.5 BTC");
+  ASSERT_TRUE(receivedCount(1));
+  ASSERT_TRUE(server.received[0].actions.startsWith("default"));
+  QTest::qWait(50); // the reply with the id arrives after the call
+  const auto invoke = [&](uint id, const QString& action) {
+    serverBus.send(QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications",
+                                              "ActionInvoked")
+                   << id << action);
+  };
+  invoke(99, "default"); // another program's notification
+  invoke(41, "other");
+  invoke(41, "default");
+  ASSERT_TRUE(activated.wait(2000));
+  QTest::qWait(50);
+  EXPECT_EQ(activated.size(), 1);
 }
 
 TEST(DesktopNotificationsWithoutServer, LogsAndKeepsRunning) {

@@ -2,6 +2,7 @@
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
 #include "state/lang_cubit.h"
+#include "support/memory_preferences.h"
 #include "utilities/utils.h"
 
 #include <QCoroTimer>
@@ -11,21 +12,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-class MemoryPreferences : public Preferences {
-public:
-  std::optional<QString> value(const QString& key) const override {
-    return values.contains(key) ? std::optional(values.value(key)) : std::nullopt;
-  }
-  void setValue(const QString& key, const QString& value) override {
-    values.insert(key, value);
-    log.append(key + "=" + value);
-  }
-  void sync() override { log.append(QStringLiteral("sync")); }
-
-  QHash<QString, QString> values;
-  QStringList log;
-};
-
 // Like the keychain, it answers in the order it was asked, each answer on a later turn of
 // the event loop.
 class QueuedSecureStore : public SecureStore {

@@ -10,6 +10,7 @@ namespace {
 constexpr auto EndpointOption = "endpoint";
 constexpr auto TrustCertOption = "trust-cert";
 constexpr auto TimeoutOption = "request-timeout";
+constexpr auto PushGatewayOption = "push-gateway";
 
 bool isLoopbackHost(const QString& host) {
   if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
@@ -18,19 +19,19 @@ bool isLoopbackHost(const QString& host) {
   return !address.isNull() && address.isLoopback();
 }
 
-QUrl validatedEndpoint(const QString& text) {
+// A secure scheme, or its plain form only where nothing leaves the machine.
+QUrl validatedAddress(const QString& text, const char* what, const char* secure, const char* plain) {
   const QUrl url(text, QUrl::StrictMode);
   if (!url.isValid() || url.host().isEmpty())
-    throw BackendConfig::Invalid(
-        QStringLiteral("The backend endpoint \"%1\" is not a valid address.").arg(text).toStdString());
+    throw BackendConfig::Invalid(QStringLiteral("The %1 \"%2\" is not a valid address.")
+                                     .arg(QLatin1String(what), text)
+                                     .toStdString());
   const QString scheme = url.scheme().toLower();
-  if (scheme == QLatin1String("https"))
-    return url;
-  if (scheme == QLatin1String("http") && isLoopbackHost(url.host()))
+  if (scheme == QLatin1String(secure) || (scheme == QLatin1String(plain) && isLoopbackHost(url.host())))
     return url;
   throw BackendConfig::Invalid(
-      QStringLiteral("The backend endpoint \"%1\" must use https (plain http is accepted only for a loopback address).")
-          .arg(text)
+      QStringLiteral("The %1 \"%2\" must use %3 (plain %4 is accepted only for a loopback address).")
+          .arg(QLatin1String(what), text, QLatin1String(secure), QLatin1String(plain))
           .toStdString());
 }
 
@@ -77,13 +78,15 @@ std::optional<BackendConfig>& currentSlot() {
 } // namespace
 
 BackendConfig BackendConfig::fromValues(const QString& endpoint, const QString& trustCertPath,
-                                        const QString& timeoutSeconds) {
+                                        const QString& timeoutSeconds, const QString& pushGateway) {
   BackendConfig config;
-  config.endpoint_ = validatedEndpoint(endpoint);
+  config.endpoint_ = validatedAddress(endpoint, "backend endpoint", "https", "http");
   if (!trustCertPath.isEmpty())
     config.caCertificates_ = trustedCertificates(trustCertPath);
   if (!timeoutSeconds.isEmpty())
     config.transferTimeout_ = validatedTimeout(timeoutSeconds);
+  if (!pushGateway.isEmpty())
+    config.pushGateway_ = validatedAddress(pushGateway, "push gateway", "wss", "ws");
   return config;
 }
 
@@ -98,12 +101,17 @@ void BackendConfig::addOptions(QCommandLineParser& parser) {
                     QStringLiteral("Seconds before an unanswered request fails (default 60). "
                                    "Also VELORAPAY_REQUEST_TIMEOUT."),
                     QStringLiteral("seconds")});
+  parser.addOption({QLatin1String(PushGatewayOption),
+                    QStringLiteral("Push gateway WebSocket URL (wss; ws only on loopback); none turns push "
+                                   "notifications off. Also VELORAPAY_PUSH_GATEWAY."),
+                    QStringLiteral("url")});
 }
 
 BackendConfig BackendConfig::fromParser(const QCommandLineParser& parser) {
   return fromValues(chosen(parser, EndpointOption, "VELORAPAY_ENDPOINT", QStringLiteral(VELORAPAY_ENDPOINT)),
                     chosen(parser, TrustCertOption, "VELORAPAY_TRUST_CERT", {}),
-                    chosen(parser, TimeoutOption, "VELORAPAY_REQUEST_TIMEOUT", {}));
+                    chosen(parser, TimeoutOption, "VELORAPAY_REQUEST_TIMEOUT", {}),
+                    chosen(parser, PushGatewayOption, "VELORAPAY_PUSH_GATEWAY", QStringLiteral(VELORAPAY_PUSH_GATEWAY)));
 }
 
 const BackendConfig& BackendConfig::current() {

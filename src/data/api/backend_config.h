@@ -22,9 +22,9 @@ public:
   static constexpr std::chrono::seconds DefaultTimeout{60};
 
   // Throws Invalid. An empty trustCertPath adds no certificate; an empty timeoutSeconds
-  // keeps the default.
+  // keeps the default; an empty pushGateway leaves push messaging off.
   static BackendConfig fromValues(const QString& endpoint, const QString& trustCertPath = {},
-                                  const QString& timeoutSeconds = {});
+                                  const QString& timeoutSeconds = {}, const QString& pushGateway = {});
 
   static void addOptions(QCommandLineParser& parser);
   static BackendConfig fromParser(const QCommandLineParser& parser); // throws Invalid
@@ -37,9 +37,13 @@ public:
   // Certificate authorities for requests: empty means the system's own set.
   const QList<QSslCertificate>& caCertificates() const { return caCertificates_; }
   std::chrono::milliseconds transferTimeout() const { return transferTimeout_; }
+  // The push gateway's WebSocket address (wss; ws only on loopback), empty for none. It
+  // trusts the same certificate authorities as the requests.
+  const QUrl& pushGateway() const { return pushGateway_; }
 
 private:
   QUrl endpoint_;
   QList<QSslCertificate> caCertificates_;
   std::chrono::milliseconds transferTimeout_ = DefaultTimeout;
+  QUrl pushGateway_;
 };

@@ -13,14 +13,25 @@ namespace {
 constexpr auto Service = "org.freedesktop.Notifications";
 constexpr auto Path = "/org/freedesktop/Notifications";
 constexpr auto Interface = "org.freedesktop.Notifications";
+constexpr auto DefaultAction = "default";
 constexpr int ServerDefaultTimeout = -1;
+
+QDBusMessage call(const char* method) {
+  return QDBusMessage::createMethodCall(QLatin1String(Service), QLatin1String(Path), QLatin1String(Interface),
+                                        QLatin1String(method));
+}
 } // namespace
 
 DesktopNotifications::DesktopNotifications(QObject* parent)
     : DesktopNotifications(QDBusConnection::sessionBus(), parent) {}
 
 DesktopNotifications::DesktopNotifications(const QDBusConnection& bus, QObject* parent)
-    : LocalNotifications(parent), bus_(bus) {}
+    : LocalNotifications(parent), bus_(bus) {
+  // Only from the name's owner: nobody else on the bus can raise the window this way.
+  if (bus_.isConnected())
+    bus_.connect(QLatin1String(Service), QLatin1String(Path), QLatin1String(Interface),
+                 QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
+}
 
 void DesktopNotifications::show(const QString& title, const QString& body) {
   if (!bus_.isConnected()) {
@@ -35,21 +46,48 @@ void DesktopNotifications::show(const QString& title, const QString& body) {
 }
 
 void DesktopNotifications::notify(const Notification& notification) {
-  QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(Service), QLatin1String(Path),
-                                                     QLatin1String(Interface), QStringLiteral("Notify"));
-  call << QStringLiteral("Velorapay") << lastId_ << QString() << notification.title << notification.body
-       << QStringList() << QVariantMap() << ServerDefaultTimeout;
   callPending_ = true;
-  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
-    finished->deleteLater();
-    callPending_ = false;
-    const QDBusPendingReply<uint> reply = *finished;
+  if (bodyMarkup_) {
+    send(notification);
+    return;
+  }
+  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call("GetCapabilities")), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, notification](QDBusPendingCallWatcher* asked) {
+    asked->deleteLater();
+    const QDBusPendingReply<QStringList> reply = *asked;
+    // A server that cannot say is taken to read markup: escaped text is at worst shown with
+    // its entities, where unescaped text could turn into a link.
     if (reply.isError())
-      qCWarning(lcNotifications) << "notification not shown:" << reply.error().message();
+      qCWarning(lcNotifications) << "the notification server's capabilities are unknown:" << reply.error().message();
     else
+      bodyMarkup_ = reply.value().contains(QLatin1String("body-markup"));
+    send(notification);
+  });
+}
+
+void DesktopNotifications::send(const Notification& notification) {
+  const QString body = bodyMarkup_.value_or(true) ? notification.body.toHtmlEscaped() : notification.body;
+  QDBusMessage message = call("Notify");
+  message << QStringLiteral("Velorapay") << lastId_ << QString() << notification.title << body
+          << QStringList{QLatin1String(DefaultAction), QStringLiteral("Velorapay")} << QVariantMap()
+          << ServerDefaultTimeout;
+  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* sent) {
+    sent->deleteLater();
+    const QDBusPendingReply<uint> reply = *sent;
+    if (reply.isError()) {
+      qCWarning(lcNotifications) << "notification not shown:" << reply.error().message();
+      bodyMarkup_.reset(); // another server may answer next time
+    } else {
       lastId_ = reply.value();
+    }
+    callPending_ = false;
     if (waiting_)
       notify(*std::exchange(waiting_, std::nullopt));
   });
+}
+
+void DesktopNotifications::onActionInvoked(uint id, const QString& action) {
+  if (id != 0 && id == lastId_ && action == QLatin1String(DefaultAction))
+    emit activated();
 }

@@ -14,6 +14,10 @@ void SettingsPreferences::setValue(const QString& key, const QString& value) {
   settings_.setValue(key, value);
 }
 
+void SettingsPreferences::remove(const QString& key) {
+  settings_.remove(key);
+}
+
 void SettingsPreferences::sync() {
   settings_.sync();
 }

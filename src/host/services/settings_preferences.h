@@ -13,6 +13,7 @@ public:
 
   std::optional<QString> value(const QString& key) const override;
   void setValue(const QString& key, const QString& value) override;
+  void remove(const QString& key) override;
   void sync() override;
 
   QString fileName() const { return settings_.fileName(); }

@@ -8,6 +8,6 @@ void UnconfiguredMessagingSetup::initialize() {
   qCInfo(lcMessaging) << "no push gateway configured; push messaging stays off";
 }
 
-void UnconfiguredPushMessaging::start() {
+void UnconfiguredPushMessaging::start(const QString&) {
   qCInfo(lcMessaging) << "no push gateway configured; no token and no messages will arrive";
 }

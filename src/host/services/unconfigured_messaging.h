@@ -19,5 +19,6 @@ public:
   using PushMessaging::PushMessaging;
   bool isConfigured() const override { return false; }
   QString token() const override { return {}; }
-  void start() override;
+  void start(const QString& knownToken) override;
+  void deleteToken() override {}
 };

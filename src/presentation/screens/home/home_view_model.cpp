@@ -3,6 +3,7 @@
 #include "data/api/api_exception.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
+#include "notifications/notification_service.h"
 #include "presentation/routes/navigator.h"
 #include "presentation/screens/select_currency/currency_rows.h"
 #include "state/session_cubit.h"
@@ -14,6 +15,10 @@
 HomeViewModel::HomeViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
     : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
   connect(&sessionCubit_, &SessionCubit::stateChanged, this, &HomeViewModel::sessionChanged);
+  // A token handed out while the account is signed in (a refresh, or the fresh one after the
+  // previous account signed out) goes to the account at once, not at the next opening.
+  if (NotificationService* notifications = NotificationService::instance())
+    connect(notifications, &NotificationService::tokenStored, this, [this] { checkFirebaseToken(); });
 }
 
 QString HomeViewModel::total() const {
