@@ -1,11 +1,16 @@
 // The settings page and its dialogs, driven through the real pages against the development
 // backend: the language switch there and back, the small dialogs, notification choices kept by
 // the account, the auto-lock period kept on this machine, logging out, and closing the account
-// then recovering it.
+// then recovering it; and the push notification that reaches the signed-in account's desktop
+// and nobody's once that account logged out.
 
 #include "access_pages_fixture.h"
+#include "notifications/notification_service.h"
 #include "presentation/screens/settings/settings_view_model.h"
+#include "services/desktop_notifications.h"
+#include "services/gateway_push_messaging.h"
 #include "state/auto_lock.h"
+#include "support/notification_server.h"
 
 #include <QQuickItem>
 
@@ -216,4 +221,67 @@ TEST_F(SettingsPages, ClosingTheAccountThenRecoveringIt) {
   waitForRoute("/dashboard-route");
 }
 
+// The whole push path of the program: the push client on the gateway, the notification service
+// started as at start-up, and desktop notifications shown by a notification centre on the bus.
+class PushPages : public SettingsPages {
+protected:
+  void SetUp() override {
+    SettingsPages::SetUp();
+    if (!QDBusConnection::sessionBus().isConnected())
+      GTEST_SKIP() << "no session bus (run inside dbus-run-session)";
+    ASSERT_TRUE(centre.isServing());
+    auto& registry = PlatformServices::instance();
+    registry.registerService(PlatformServices::MessagingSetup, &setup);
+    registry.registerService(PlatformServices::PushMessaging, &push);
+    registry.registerService(PlatformServices::LocalNotifications, &notifications);
+    service.notificationsManagement();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return preferences.value("fcmToken").has_value(); }, 10000));
+  }
+  QString tokenOfTheSession() const {
+    const auto& details = app->blocProviders().sessionCubit().session().details;
+    return details && details->fcmToken ? details->fcmToken->value.value_or(QString()) : QString();
+  }
+  QString depositAddress(const char* coin) const {
+    for (const CurrencyModel& currency : app->blocProviders().sessionCubit().session().currencyList)
+      if (currency.coin == QLatin1String(coin))
+        return currency.address;
+    return {};
+  }
+
+  const QUrl gateway{QStringLiteral("wss://127.0.0.1:%1/").arg(backend->pushPort())};
+  NotificationServer centre;
+  GatewayMessagingSetup setup{gateway, nullptr};
+  GatewayPushMessaging push{gateway, QSslCertificate::fromPath(QString::fromStdString(backend->certificatePath())),
+                            nullptr};
+  DesktopNotifications notifications;
+  NotificationService service;
+};
+
+TEST_F(PushPages, ThePaymentReachesTheSignedInAccountAndNobodyOnceItLoggedOut) {
+  createAccount(AnnEmail, true, "annie");
+  devtest::Client bob = devtest::signUp(backend, "bob@example.com");
+  openSettings(AnnEmail);
+  const QString token = *preferences.value("fcmToken");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return tokenOfTheSession() == token; }, 10000)) << "the home page sent the token";
+
+  const std::string annAddress = depositAddress("LTC").toStdString();
+  ASSERT_FALSE(annAddress.empty());
+  const auto bobSends = [&] {
+    return bob.post({{"sendCoins", {{"coin", "ltc"}, {"amount", "0.5"}, {"address", annAddress}}}}).body["status"];
+  };
+  ASSERT_EQ(bobSends(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !centre.received.isEmpty(); }, 10000));
+  EXPECT_EQ(centre.received[0].summary, "Payment received");
+  EXPECT_TRUE(centre.received[0].body.contains("0.5 LTC")) << centre.received[0].body.toStdString();
+
+  reveal("logOut");
+  click("logOut");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !push.token().isEmpty() && push.token() != token; }, 10000));
+  EXPECT_EQ(preferences.value("fcmToken"), push.token()) << "the fresh token waits for the next account";
+  EXPECT_EQ(backend.control("push", {{"email", AnnEmail}, {"title", "t"}, {"body", "b"}})["delivered"], 0);
+  ASSERT_EQ(bobSends(), 1);
+  QTest::qWait(200);
+  EXPECT_EQ(centre.received.size(), 1) << "nothing for the account that logged out";
+}
 } // namespace

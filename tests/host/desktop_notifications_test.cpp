@@ -1,4 +1,5 @@
 #include "services/desktop_notifications.h"
+#include "support/notification_server.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -8,45 +9,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct NotifyCall {
-  uint replacesId;
-  QString summary;
-  QString body;
-  QStringList actions;
-};
-
-// A notification server on its own bus connection: it answers Notify as a desktop's
-// notification centre does, with a fresh id unless it replaced one.
-class NotificationServer : public QObject {
-  Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-  QList<NotifyCall> received;
-  QStringList capabilities{"actions", "body", "body-markup"};
-
-public slots:
-  QStringList GetCapabilities() { return capabilities; }
-  uint Notify(const QString& /*appName*/, uint replacesId, const QString& /*icon*/, const QString& summary,
-              const QString& body, const QStringList& actions, const QVariantMap& /*hints*/, int /*timeout*/) {
-    received.append({replacesId, summary, body, actions});
-    return replacesId ? replacesId : ++lastId_;
-  }
-
-private:
-  uint lastId_ = 40;
-};
-
 class DesktopNotificationsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     if (!QDBusConnection::sessionBus().isConnected())
       GTEST_SKIP() << "no session bus (run inside dbus-run-session)";
-    ASSERT_TRUE(serverBus.registerObject("/org/freedesktop/Notifications", &server, QDBusConnection::ExportAllSlots));
-    ASSERT_TRUE(serverBus.registerService("org.freedesktop.Notifications"));
-  }
-  void TearDown() override {
-    serverBus.unregisterService("org.freedesktop.Notifications");
-    QDBusConnection::disconnectFromBus("notification-server");
+    ASSERT_TRUE(server.isServing());
   }
 
   bool receivedCount(qsizetype count) {
@@ -54,7 +22,6 @@ protected:
   }
 
   NotificationServer server;
-  QDBusConnection serverBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "notification-server");
   DesktopNotifications notifications;
 };
 
@@ -108,14 +75,9 @@ TEST_F(DesktopNotificationsTest, ClickingTheLatestNotificationActivatesTheProgra
   ASSERT_TRUE(receivedCount(1));
   ASSERT_TRUE(server.received[0].actions.startsWith("default"));
   QTest::qWait(50); // the reply with the id arrives after the call
-  const auto invoke = [&](uint id, const QString& action) {
-    serverBus.send(QDBusMessage::createSignal("/org/freedesktop/Notifications", "org.freedesktop.Notifications",
-                                              "ActionInvoked")
-                   << id << action);
-  };
-  invoke(99, "default"); // another program's notification
-  invoke(41, "other");
-  invoke(41, "default");
+  server.invoke(99, "default"); // another program's notification
+  server.invoke(41, "other");
+  server.invoke(41, "default");
   ASSERT_TRUE(activated.wait(2000));
   QTest::qWait(50);
   EXPECT_EQ(activated.size(), 1);
@@ -137,5 +99,3 @@ TEST(DesktopNotificationsWithoutServer, LogsAndKeepsRunning) {
   qInstallMessageHandler(previous);
 }
 } // namespace
-
-#include "desktop_notifications_test.moc"

@@ -94,7 +94,7 @@ ColumnLayout {
                         Layout.fillWidth: true
                         Layout.topMargin: Scaled.h(16)
                         title: "Preferred Language"
-                        value: root.viewModel.languageName
+                        value: root.viewModel?.languageName ?? ""
                         onClicked: root.openDialog("Language.qml")
                     }
                     Rectangle {
@@ -132,7 +132,7 @@ ColumnLayout {
                     Layout.topMargin: Scaled.h(24)
                     text: I18n.t("Log Out")
                     style: AppStyles.subheadingSemiBold.withColor(MyColors.neutralGrey900)
-                    enabled: !root.viewModel.working
+                    enabled: !(root.viewModel?.working ?? true)
                     onClicked: root.viewModel.logout(root.walletType)
                 }
                 TextLink {
