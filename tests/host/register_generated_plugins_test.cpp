@@ -52,3 +52,13 @@ TEST(RegisterGeneratedPlugins, TheWindowOwnsTheServices) {
   }
   EXPECT_EQ(registry.get<Connectivity>(PlatformServices::Connectivity), nullptr);
 }
+
+TEST(RegisterGeneratedPlugins, AClickOnANotificationBringsTheWindowBack) {
+  PlatformServices registry;
+  QQuickView window;
+  RegisterGeneratedPlugins(registry, window);
+  window.showMinimized();
+  emit registry.get<LocalNotifications>(PlatformServices::LocalNotifications)->activated();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_FALSE(window.windowStates() & Qt::WindowMinimized);
+}
