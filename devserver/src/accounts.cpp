@@ -268,7 +268,7 @@ CommandReply Accounts::login(const std::string& email, const std::string& passwo
     return failureReply("Invalid Credentials");
   auto db = context_.database.connect();
   const std::string token = newSession(*db, userId);
-  CommandReply reply{200, sessionReply(*db, context_, userId, unixNow(), "Logged in successfully"), {}};
+  CommandReply reply{200, sessionReply(*db, context_, userId, unixNow(), "Login Successful"), {}};
   reply.setCookies.push_back(cookieHeader(kSessionCookie, token));
   return reply;
 }

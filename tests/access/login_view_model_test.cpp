@@ -1,4 +1,5 @@
 #include "api/api_test_fixture.h"
+#include "lang/translation_scope.h"
 #include "presentation/screens/login/login_view_model.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
@@ -51,6 +52,16 @@ TEST_F(LoginTest, SendsTheFieldsAsTypedAndOpensTheDashboard) {
   EXPECT_EQ(storedRecord()->biometricsType, "passcode");
   EXPECT_EQ(storedRecord()->value, "123456");
   EXPECT_EQ(sessionCubit.session().details->passcode->value, "123456");
+}
+
+TEST_F(LoginTest, TheBackendsWelcomeIsShownInTheChosenLanguage) {
+  TranslationScope::instance().setLocale(QLocale("ar_AE"));
+  server.answerAlways(ScriptedReply::json(
+      200, QByteArray(WithPasscode).replace(R"("msg":"Welcome")", R"("msg":"Login Successful")")));
+  run(&LoginViewModel::login);
+  TranslationScope::instance().setLocale(QLocale("en_US"));
+  EXPECT_EQ(recorder.toasts,
+            (QList<RecordedToast>{{QStringLiteral("تم تسجيل الدخول بنجاح"), ToastService::Success}}));
 }
 
 TEST_F(LoginTest, AnAccountWithoutPasscodeStoresAnEmptyValueAndAsksForOne) {

@@ -29,9 +29,9 @@ QList<LookupCase> catalogueCases() {
       {"es_AR", "Dashboard", QStringLiteral("Tablero de control")},
       {"ru_RU", "Dashboard", QStringLiteral("Приборная панель")},
       {"ar_AE", "Copied", QStringLiteral("تم النسخ")},
-      // Empty cells give an empty text, not the English one.
-      {"hi_IN", "You have successfully updated your password.", ""},
-      {"ar_AE", "Verify your identity", ""},
+      {"hi_IN", "You have successfully updated your password.",
+       QStringLiteral("आपने अपना पासवर्ड सफलतापूर्वक अपडेट कर लिया है।")},
+      {"ar_AE", "Verify your identity", QStringLiteral("تحقّق من هويتك")},
       {"ur_PK", "You have successfully updated your password.",
        QStringLiteral("آپ نے اپنا پاسورڈ کامیابی سے اپ ڈیٹ کیا ہے۔")},
       // Placeholders stay where they are; nothing fills them.
@@ -73,6 +73,14 @@ TEST(LookupFallback, PrefersTheBareLanguageColumnThenTheFirstColumnOfTheLanguage
   EXPECT_EQ(Localization::lookup(table, "Bye", "pt_br"), "Adeus (PT)");
   EXPECT_EQ(Localization::lookup(table, "Bye", "pt_mz"), "Adeus (MZ)");
   EXPECT_EQ(Localization::lookup(table, "Bye", "ru_ru"), "Bye");
+}
+
+// A cell left empty gives an empty text, not the English one: the catalogue test keeps the
+// shipped catalogue free of them.
+TEST(LookupFallback, AnEmptyCellIsAnEmptyText) {
+  TranslationTable table;
+  table.addRow({{"en_us", "Hello"}, {"hi_in", ""}});
+  EXPECT_EQ(Localization::lookup(table, "Hello", "hi_in"), "");
 }
 
 TEST(LocaleText, IsTheLowerCasedNameWithoutEdgeUnderscores) {

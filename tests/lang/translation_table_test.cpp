@@ -60,7 +60,7 @@ TEST(TranslationTableBuilder, ADocumentThatIsNotAnArrayGivesAnEmptyTable) {
 // delete-question texts and the two example hints; the close-account dialog's balance
 // warning; the news age's word order; the auto-lock card's title, description and five
 // periods); each row a full set of seven languages or
-// English alone, seven empty cells,
+// English alone, no empty cell,
 // placeholders kept in every translation.
 TEST(Catalogue, HoldsEveryKeyOnceWithItsEnglishCell) {
   const TranslationTable& table = TranslationTable::catalogue();
@@ -82,7 +82,7 @@ TEST(Catalogue, KeepsExactKeys) {
   EXPECT_EQ(table.find("From:"), nullptr);
 }
 
-TEST(Catalogue, RowsAreEnglishOnlyOrCompleteWithSevenEmptyCells) {
+TEST(Catalogue, RowsAreEnglishOnlyOrHaveSevenFilledCells) {
   const TranslationTable& table = TranslationTable::catalogue();
   const QSet<QString> allColumns(languageColumns.cbegin(), languageColumns.cend());
   QStringList emptyCells;
@@ -101,16 +101,7 @@ TEST(Catalogue, RowsAreEnglishOnlyOrCompleteWithSevenEmptyCells) {
     EXPECT_EQ(columns, allColumns) << it.key().toStdString();
     EXPECT_EQ(row.size(), 7) << it.key().toStdString();
   }
-  emptyCells.sort();
-  const QStringList expected{
-      "ar_ae Order Physical Card",
-      "ar_ae Subscriptions",
-      "ar_ae Upgrade to save on exchanges and transfer fees between Velorapay userss",
-      "ar_ae Verify your identity",
-      "ar_ae account %d is logged-out and will be permanently deleted after 30 days",
-      "hi_in You have successfully updated your password.",
-  };
-  EXPECT_EQ(emptyCells, expected);
+  EXPECT_TRUE(emptyCells.isEmpty()) << emptyCells.join(", ").toStdString();
 }
 
 TEST(Catalogue, TranslationsKeepThePlaceholdersOfTheirKey) {

@@ -67,7 +67,7 @@ QCoro::Task<void> LoginViewModel::runLogin() {
       sessionCubit_.onUpdateSession(std::move(reply.session));
       emit recoveryOffered();
     } else {
-      fToast().toast(reply.msg, ToastService::Success);
+      fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Success);
       // This page goes with the move: nothing of it may be touched afterwards.
       sessions_.signIn(std::move(reply.session),
                        credentials.value.isEmpty() ? Route::userForgetPasscode() : Route::dashboard());
@@ -86,7 +86,7 @@ QCoro::Task<void> LoginViewModel::runRecoverAccount() {
     emit recoveryClosed();
     sessions_.signIn(Session(sessionCubit_.session()), Route::dashboard());
   } else if (reply.status == 0) {
-    fToast().toast(reply.msg, ToastService::Error);
+    fToast().toast(i18n(reply.msg), ToastService::Error);
   }
 }
 
@@ -103,6 +103,6 @@ QCoro::Task<void> LoginViewModel::runLogout() {
     emit recoveryClosed();
     sessions_.signOut(std::nullopt); // the entry page stays
   } else if (reply.statusIs(0)) {
-    fToast().toast(reply.msg, ToastService::Error);
+    fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Error);
   }
 }

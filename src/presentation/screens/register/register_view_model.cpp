@@ -244,7 +244,7 @@ QCoro::Task<void> RegisterViewModel::login() {
     if (reply.session.isClosing()) {
       sessionCubit_.onUpdateSession(std::move(reply.session));
     } else {
-      fToast().toast(reply.msg, ToastService::Success);
+      fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Success);
       sessions_.signIn(std::move(reply.session), std::nullopt); // the wizard goes on
     }
   }

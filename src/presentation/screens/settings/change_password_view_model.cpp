@@ -32,6 +32,6 @@ QCoro::Task<void> ChangePasswordViewModel::changePassword(QString password) {
     emit changed();
   } else if (reply.statusIs(0)) {
     // The backend's own words, as it sent them; the dialog stays open.
-    fToast().toast(reply.msg, ToastService::Error);
+    fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Error);
   }
 }
