@@ -40,7 +40,8 @@ QString Localization::lookup(const TranslationTable& table, const QString& key, 
   if (const QString* text = cell(*row, localeText))
     return *text;
 
-  if (localeText != QLatin1String(TranslationTable::defaultColumn))
+  // The empty text is the same in every language: not worth a line.
+  if (localeText != QLatin1String(TranslationTable::defaultColumn) && !key.isEmpty())
     qCDebug(lcI18n) << "no" << localeText << "translation of" << key;
 
   const QString language = languagePart(localeText);
