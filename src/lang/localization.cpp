@@ -39,11 +39,6 @@ QString Localization::lookup(const TranslationTable& table, const QString& key, 
   }
   if (const QString* text = cell(*row, localeText))
     return *text;
-
-  // The empty text is the same in every language: not worth a line.
-  if (localeText != QLatin1String(TranslationTable::defaultColumn) && !key.isEmpty())
-    qCDebug(lcI18n) << "no" << localeText << "translation of" << key;
-
   const QString language = languagePart(localeText);
   if (localeText.contains(QLatin1Char('_'))) {
     if (const QString* text = cell(*row, language))
@@ -52,6 +47,12 @@ QString Localization::lookup(const TranslationTable& table, const QString& key, 
   for (const auto& [column, text] : *row)
     if (languagePart(column) == language)
       return text;
+
+  // Only a real miss is worth a line: neither the locale nor its language has a cell (the
+  // Urdu column, "ur_PK", is found above through its language). The empty text is the same
+  // in every language.
+  if (localeText != QLatin1String(TranslationTable::defaultColumn) && !key.isEmpty())
+    qCDebug(lcI18n) << "no" << localeText << "translation of" << key;
   if (const QString* text = cell(*row, QString::fromLatin1(TranslationTable::defaultColumn)))
     return *text;
   return key;

@@ -10,6 +10,8 @@
 #include "services/desktop_notifications.h"
 #include "services/gateway_push_messaging.h"
 #include "state/auto_lock.h"
+#include "lang/localization.h"
+#include "lang/translation_table.h"
 #include "support/notification_server.h"
 
 #include <QQuickItem>
@@ -219,6 +221,56 @@ TEST_F(SettingsPages, ClosingTheAccountThenRecoveringIt) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("recoverLogIn") && item("recoverLogIn")->isVisible(); }, 20000));
   click("recoverLogIn");
   waitForRoute("/dashboard-route");
+}
+
+// Walks the visible items under `root` and returns every shown text that is an English key
+// with its own translation in `locale`: a text the page did not look up.
+QStringList englishLeft(QQuickItem* root, const QString& locale) {
+  QStringList left;
+  const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+    if (!item->isVisible() || item->opacity() == 0)
+      return;
+    const QString text = item->property("text").toString();
+    if (!text.isEmpty() && TranslationTable::catalogue().find(text) &&
+        Localization::lookup(TranslationTable::catalogue(), text, locale) != text)
+      left.append(text);
+    for (QQuickItem* child : item->childItems())
+      visit(child);
+  };
+  visit(root);
+  left.removeDuplicates();
+  return left;
+}
+
+// Every text of the dashboard's home page, its menu and the settings page reads in each of the
+// six other languages, and every lookup made on the way finds its translation.
+TEST_F(SettingsPages, NoEnglishIsLeftOnTheDashboardOrTheSettingsPage) {
+  createAccount(AnnEmail, true, "annie");
+  openSettings(AnnEmail);
+  static QStringList misses;
+  QLoggingCategory::setFilterRules(QStringLiteral("velorapay.i18n.debug=true"));
+  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
+    if (QLatin1String(c.category) == QLatin1String("velorapay.i18n"))
+      misses.append(m);
+  });
+  for (const char* name : {"es_AR", "ar_AE", "ur_PK", "hi_IN", "pt_BR", "ru_RU"}) {
+    const QLocale locale(QString::fromLatin1(name));
+    const QString column = Localization::localeText(locale);
+    TranslationScope::instance().setLocale(locale);
+    click("menuEntry:Settings");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("settingsPage"); }, 5000)) << name;
+    reveal("closeAccount");
+    EXPECT_TRUE(englishLeft(item("dashboardPage"), column).isEmpty())
+        << name << " settings: " << englishLeft(item("dashboardPage"), column).join(" | ").toStdString();
+    click("menuEntry:Dashboard");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("homePage"); }, 5000)) << name;
+    QTest::qWait(200);
+    EXPECT_TRUE(englishLeft(item("dashboardPage"), column).isEmpty())
+        << name << " dashboard: " << englishLeft(item("dashboardPage"), column).join(" | ").toStdString();
+  }
+  qInstallMessageHandler(previous);
+  QLoggingCategory::setFilterRules(QStringLiteral("velorapay.i18n.debug=false"));
+  EXPECT_TRUE(misses.isEmpty()) << misses.join('\n').toStdString();
 }
 
 // The whole push path of the program: the push client on the gateway, the notification service
