@@ -16,6 +16,9 @@ packages=(
   qml6-module-qtcharts qml6-module-qt-labs-lottieqt qml6-module-qttest qml6-module-qtwebsockets
   qt6-qpa-plugins libqt6svg6 qml6-module-qtquick-dialogs qml6-module-qt-labs-folderlistmodel
   fonts-inter
+  # Arabic, Urdu and Hindi letters: Inter has none, and without these Hindi shows as empty
+  # boxes and Urdu's own letters (ہ ے ں) as boxes inside Arabic-script words
+  fonts-noto-core
   # playing the onboarding film (H.264 in MP4) through Qt Multimedia's GStreamer backend
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   # development backend
