@@ -131,7 +131,7 @@ TEST_F(NewsAge, TranslatesEachWordButNotTheCount) {
   TranslationScope::instance().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
   EXPECT_EQ(age, QStringLiteral("hace 2 horas"));
   EXPECT_EQ(arabic, QString::fromUtf8("منذ 2 ساعات")); // "ago" leads in Arabic
-  EXPECT_EQ(justNow, QStringLiteral("Just now")); // a text the catalogue has no row for
+  EXPECT_EQ(justNow, QStringLiteral("Recién"));
 }
 
 } // namespace
