@@ -15,6 +15,7 @@
 #include "utilities/ui_services.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QDir>
 #include <QPointer>
 #include <functional>
@@ -120,6 +121,38 @@ protected:
     type("loginEmail", email);
     type("loginPassword", password);
     click("signInButton");
+  }
+  // Scrolls the settings page until the item is in the middle of its view.
+  void revealInSettings(const QString& objectName) {
+    QQuickItem* target = item(objectName);
+    QQuickItem* scroll = item("settingsScroll");
+    ASSERT_TRUE(target && scroll) << objectName.toStdString();
+    const QPointF inContent = target->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF());
+    const qreal most = std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height());
+    scroll->setProperty("contentY", std::clamp(inContent.y() - scroll->height() / 2, 0.0, most));
+    QTest::qWait(50);
+  }
+  // Home's Send, the picker's row, then the recipient and the amount on the chosen page.
+  void fillSend(const char* coin, bool internal, const QString& recipient, const QString& amount) {
+    click("homeSend");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("pickerRow:") + coin); }, 5000));
+    click(QStringLiteral("pickerRow:") + coin);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendRecipient") && !item("selectCurrencyDialog"); }, 5000));
+    if (internal)
+      click("internalTab");
+    type("sendRecipient", recipient);
+    type("sendAmount", amount);
+  }
+  // Continue opens the summary once the quote for what was typed has come.
+  void continueToSummary() {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          if (!item("sendSummary"))
+            click("sendContinue");
+          return item("sendSummary") != nullptr;
+        },
+        10000));
+    snapshot("send-summary");
   }
   void waitForRoute(const char* path) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return onRoute(path); }, 20000)) << app->router()->currentPath().toStdString();

@@ -25,18 +25,8 @@ protected:
     click("menuEntry:Settings");
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("privacySecurityGroup") && item("twoFaSwitch"); }, 10000));
   }
-  // Scrolls the settings page until the item is in view.
-  void scrollTo(const QString& objectName) {
-    QQuickItem* flick = item("settingsScroll");
-    QQuickItem* target = item(objectName);
-    ASSERT_TRUE(flick && target) << objectName.toStdString();
-    auto* content = flick->property("contentItem").value<QQuickItem*>();
-    const qreal top = target->mapToItem(content, QPointF(0, 0)).y();
-    const qreal most = std::max<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
-    flick->setProperty("contentY", std::clamp<qreal>(top - 40, 0, most));
-  }
   void clickInSettings(const QString& objectName) {
-    scrollTo(objectName);
+    revealInSettings(objectName);
     click(objectName);
   }
   void eraseAndType(const QString& fieldObjectName, const QString& digits) {
@@ -67,7 +57,7 @@ TEST_F(PrivacySettingsPages, TheNewPasscodeUnlocksOnceTheSessionExpired) {
   annOnTheSettingsPage();
   // A new account holds no two-factor value: the group has the backend write "0".
   ASSERT_TRUE(QTest::qWaitFor([&] { return switchSettled(false); }, 10000));
-  scrollTo("privacySecurityGroup");
+  revealInSettings("privacySecurityGroup");
   snapshot("settings-privacy");
 
   // Two-factor on at once; off only with the passcode.

@@ -39,34 +39,12 @@ protected:
         return c.balance.toDouble();
     return NAN;
   }
-  // Home's Send, the picker's row, then the recipient and the amount on the chosen page.
-  void fillSend(const char* coin, bool internal, const QString& recipient, const QString& amount) {
-    click("homeSend");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("pickerRow:") + coin); }, 5000));
-    click(QStringLiteral("pickerRow:") + coin);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendRecipient") && !item("selectCurrencyDialog"); }, 5000));
-    if (internal)
-      click("internalTab");
-    type("sendRecipient", recipient);
-    type("sendAmount", amount);
-  }
   // The categories of the signed-in user's history, newest first.
   QStringList categories() {
     QStringList found;
     for (const TransactionsModel& t : awaitTask(repository.customersApi().getAllCurrenciesTransaction()).list)
       found << t.category;
     return found;
-  }
-  // Continue opens the summary once the quote for what was typed has come.
-  void continueToSummary() {
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          if (!item("sendSummary"))
-            click("sendContinue");
-          return item("sendSummary") != nullptr;
-        },
-        10000));
-    snapshot("send-summary");
   }
 };
 

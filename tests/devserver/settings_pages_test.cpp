@@ -29,16 +29,6 @@ protected:
     click("menuEntry:Settings");
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("settingsPage"); }, 5000));
   }
-  // Scrolls the settings column until the item is in view.
-  void reveal(const QString& objectName) {
-    QQuickItem* target = item(objectName);
-    QQuickItem* scroll = item("settingsScroll");
-    ASSERT_TRUE(target && scroll) << objectName.toStdString();
-    const QPointF inContent = target->mapToItem(scroll->property("contentItem").value<QQuickItem*>(), QPointF());
-    const qreal most = std::max(0.0, scroll->property("contentHeight").toReal() - scroll->height());
-    scroll->setProperty("contentY", std::clamp(inContent.y() - scroll->height() / 2, 0.0, most));
-    QTest::qWait(50);
-  }
   void typeInto(const QString& objectName, const QString& text) {
     QQuickItem* field = item(objectName);
     ASSERT_TRUE(field) << objectName.toStdString();
@@ -84,7 +74,7 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   EXPECT_EQ(item("preferredLanguageRow")->property("value").toString(),
             SettingsViewModel::nativeLanguageName(startLanguage));
 
-  reveal("legalCard");
+  revealInSettings("legalCard");
   click("legalCard");
   waitOpen("legalDialog");
   typeInto("legalSearch", "priv");
@@ -93,7 +83,7 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   snapshot("settings-legal");
   cancel("legalDialog");
 
-  reveal("preferredCurrencyRow");
+  revealInSettings("preferredCurrencyRow");
   click("preferredCurrencyRow");
   waitOpen("preferredCurrencyDialog");
   snapshot("settings-currency");
@@ -110,7 +100,7 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   click("usernameUpdateCancel");
   waitClosed("usernameUpdateDialog");
 
-  reveal("preferredLanguageRow");
+  revealInSettings("preferredLanguageRow");
   click("preferredLanguageRow");
   waitOpen("languageDialog");
   typeInto("languageSearch", "arab");
@@ -132,7 +122,7 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   };
   EXPECT_EQ(preferred().toLower(), "ar_ae");
 
-  reveal("preferredLanguageRow");
+  revealInSettings("preferredLanguageRow");
   click("preferredLanguageRow");
   waitOpen("languageDialog");
   click("languageRow:en_US");
@@ -172,7 +162,7 @@ TEST_F(SettingsPages, TheAutoLockPeriodIsKeptOnThisMachine) {
   QQuickItem* choices = item("autoLockChoices");
   ASSERT_TRUE(choices);
   EXPECT_EQ(choices->property("currentIndex").toInt(), 2); // five minutes at first
-  reveal("autoLockChoices");
+  revealInSettings("autoLockChoices");
   snapshot("settings-auto-lock");
   click("autoLock:3");
   ASSERT_TRUE(QTest::qWaitFor([&] { return choices->property("currentIndex").toInt() == 3; }, 5000));
@@ -184,7 +174,7 @@ TEST_F(SettingsPages, TheAutoLockPeriodIsKeptOnThisMachine) {
 TEST_F(SettingsPages, LoggingOutForgetsTheAccountOnThisMachine) {
   createAccount("leaver@example.com", true, "leaver");
   openSettings("leaver@example.com");
-  reveal("logOut");
+  revealInSettings("logOut");
   click("logOut");
   ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 20000));
   EXPECT_TRUE(store.values.value("cookie").isEmpty());
@@ -194,7 +184,7 @@ TEST_F(SettingsPages, LoggingOutForgetsTheAccountOnThisMachine) {
 TEST_F(SettingsPages, ClosingTheAccountThenRecoveringIt) {
   createAccount("closer@example.com", true, "closer");
   openSettings("closer@example.com");
-  reveal("closeAccount");
+  revealInSettings("closeAccount");
   click("closeAccount");
   waitOpen("closeAccountDialog");
   snapshot("settings-close-account");
@@ -259,7 +249,7 @@ TEST_F(SettingsPages, NoEnglishIsLeftOnTheDashboardOrTheSettingsPage) {
     TranslationScope::instance().setLocale(locale);
     click("menuEntry:Settings");
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("settingsPage"); }, 5000)) << name;
-    reveal("closeAccount");
+    revealInSettings("closeAccount");
     EXPECT_TRUE(englishLeft(item("dashboardPage"), column).isEmpty())
         << name << " settings: " << englishLeft(item("dashboardPage"), column).join(" | ").toStdString();
     click("menuEntry:Dashboard");
@@ -326,7 +316,7 @@ TEST_F(PushPages, ThePaymentReachesTheSignedInAccountAndNobodyOnceItLoggedOut) {
   EXPECT_EQ(centre.received[0].summary, "Payment received");
   EXPECT_TRUE(centre.received[0].body.contains("0.5 LTC")) << centre.received[0].body.toStdString();
 
-  reveal("logOut");
+  revealInSettings("logOut");
   click("logOut");
   ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 20000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return !push.token().isEmpty() && push.token() != token; }, 10000));
