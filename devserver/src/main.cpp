@@ -10,6 +10,17 @@
 
 // velorapay-devserver: the development backend on loopback. Ends on SIGINT or SIGTERM.
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "-h" || arg == "--help") {
+      std::cout << kUsage << "\n\n" << kHelp;
+      return 0;
+    }
+    if (arg == "-v" || arg == "--version") {
+      std::cout << "velorapay-devserver " << VELORAPAY_VERSION << '\n';
+      return 0;
+    }
+  }
   ServerOptions options;
   try {
     options = parseOptions(std::vector<std::string>(argv + 1, argv + argc));

@@ -6,6 +6,22 @@ const char* const kUsage = "usage: velorapay-devserver [--port N] [--push-port N
                            "                           [--session-idle SECONDS] [--demo-balance DOLLARS] [--fast-hash]\n"
                            "                           [--market-drift SECONDS]";
 
+const char* const kHelp =
+    "The Velorapay development backend: the wallet's command protocol, a push gateway and test\n"
+    "controls on loopback, with its data in SQLite. Ends on SIGINT or SIGTERM.\n"
+    "\n"
+    "  --port N               command port (default 8443; 0 picks a free one)\n"
+    "  --push-port N          push gateway port (default: the command port + 1)\n"
+    "  --data FOLDER          where the data, the certificate and the mailbox live (default devserver-data)\n"
+    "  --reset                forget accounts, sessions and mail (the certificate stays)\n"
+    "  --http                 plain HTTP and ws instead of HTTPS and wss (loopback either way)\n"
+    "  --session-idle SECONDS a session unused this long times out (default 900)\n"
+    "  --demo-balance DOLLARS opening value of each currency of a new wallet (default 1000)\n"
+    "  --fast-hash            lightest password hashing: for tests only\n"
+    "  --market-drift SECONDS the market moves on an hour this often (default 0: only when stepped)\n"
+    "  -h, --help             this text\n"
+    "  -v, --version          the version\n";
+
 namespace {
 
 int toInt(const std::string& text, int low, int high, const std::string& name) {

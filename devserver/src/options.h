@@ -23,3 +23,4 @@ struct ServerOptions {
 ServerOptions parseOptions(const std::vector<std::string>& args);
 
 extern const char* const kUsage;
+extern const char* const kHelp; // what each option does, after the usage line
