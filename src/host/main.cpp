@@ -2,6 +2,7 @@
 #include "app_delegate.h"
 #include "data/api/backend_config.h"
 #include "main_window.h"
+#include "single_instance.h"
 #include "platform/platform_services.h"
 
 #include <QCommandLineParser>
@@ -56,8 +57,13 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  SingleInstance instance;
+  if (!instance.claim())
+    return 0;
   AppDelegate delegate(application);
   MainWindow window(PlatformServices::instance());
+  QObject::connect(&instance, &SingleInstance::activationRequested, &window,
+                   [&window] { MainWindow::bringForward(window); });
   const QCoro::Task<void> started = velorapayMain(window);
   return QGuiApplication::exec();
 }

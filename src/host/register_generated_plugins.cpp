@@ -1,6 +1,7 @@
 #include "register_generated_plugins.h"
 
 #include "data/api/backend_config.h"
+#include "main_window.h"
 #include "platform/platform_services.h"
 #include "services/browser_url_opener.h"
 #include "services/build_package_info.h"
@@ -35,12 +36,8 @@ void RegisterGeneratedPlugins(PlatformServices& registry, QQuickView& window) {
   auto* notifications = new DesktopNotifications(&window);
   registry.registerService(PlatformServices::LocalNotifications, notifications);
   // A click on a notification brings the window forward, and does nothing else.
-  QObject::connect(notifications, &LocalNotifications::activated, &window, [&window] {
-    window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    window.requestActivate();
-  });
+  QObject::connect(notifications, &LocalNotifications::activated, &window,
+                   [&window] { MainWindow::bringForward(window); });
   registry.registerService(PlatformServices::PackageInfo, new BuildPackageInfo(&window));
   registry.registerService(PlatformServices::FileLocations, new StandardFileLocations(&window));
   registry.registerService(PlatformServices::ScreenInfo, new PrimaryScreenInfo(&window));

@@ -38,6 +38,39 @@ TEST(HostCommandLine, HelpListsTheOptionsWithoutADisplay) {
     EXPECT_TRUE(run.out.contains(option)) << option;
 }
 
+// Two starts in one desktop session, on a private session bus or with none at all: the second
+// asks the first for its window and ends with 0; the first goes on.
+TEST(HostCommandLine, ASecondStartShowsTheRunningClientAndEnds) {
+  const QString script = QStringLiteral(R"(
+    export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(mktemp -d)
+    chmod 700 "$XDG_RUNTIME_DIR"
+    if [ "$2" = nobus ]; then unset DBUS_SESSION_BUS_ADDRESS; fi
+    log=$(mktemp)
+    "$1" --endpoint https://127.0.0.1:9/ 2>"$log" & first=$!
+    for _ in $(seq 300); do grep -q "this is the running client" "$log" && break; sleep 0.05; done
+    "$1" --endpoint https://127.0.0.1:9/ 2>/dev/null; second=$?
+    for _ in $(seq 100); do grep -q "another start asked for the window" "$log" && break; sleep 0.05; done
+    kill -0 $first && echo "first still running"
+    kill $first; wait $first
+    cat "$log"; rm -f "$log"
+    exit $second
+  )");
+  for (const char* bus : {"bus", "nobus"}) {
+    QProcess process;
+    const QStringList shell{"bash", "-c", script, "check", VELORAPAY_HOST_BINARY, bus};
+    if (QString(bus) == "bus")
+      process.start("dbus-run-session", QStringList{"--"} + shell);
+    else
+      process.start(shell.first(), shell.mid(1));
+    ASSERT_TRUE(process.waitForFinished(60'000)) << bus;
+    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 0) << bus << ": " << out.toStdString();
+    EXPECT_TRUE(out.contains("first still running")) << bus;
+    EXPECT_TRUE(out.contains("this is the running client")) << bus << ": " << out.toStdString();
+    EXPECT_TRUE(out.contains("another start asked for the window")) << bus << ": " << out.toStdString();
+  }
+}
+
 TEST(HostCommandLine, RefusesAnUnknownOption) {
   const ProgramRun run = velorapay({"--no-such-option", "--help"});
   EXPECT_EQ(run.exitCode, 1);
