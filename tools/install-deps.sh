@@ -26,6 +26,8 @@ packages=(
   # tests: real keychain on a private bus, a display for screenshots, reading drawn QR codes back
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth imagemagick
+  # checking the desktop entry and the AppStream metadata
+  desktop-file-utils appstream
   # the accessibility walk: the bus, its Python client and keyboard input under Xvfb
   at-spi2-core python3-pyatspi xdotool
 )

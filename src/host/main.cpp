@@ -47,6 +47,9 @@ int main(int argc, char** argv) {
 
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Velorapay"));
+  // Names the installed desktop entry: the window's Wayland app id and the entry the desktop
+  // shows for it.
+  QGuiApplication::setDesktopFileName(QStringLiteral("com.velorapay.Velorapay"));
   QCommandLineParser parser;
   describeOptions(parser);
   parser.process(application);

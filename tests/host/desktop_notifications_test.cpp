@@ -74,6 +74,7 @@ TEST_F(DesktopNotificationsTest, ClickingTheLatestNotificationActivatesTheProgra
   notifications.show("Received", "0.5 BTC");
   ASSERT_TRUE(receivedCount(1));
   ASSERT_TRUE(server.received[0].actions.startsWith("default"));
+  EXPECT_EQ(server.received[0].hints.value("desktop-entry"), "com.velorapay.Velorapay");
   QTest::qWait(50); // the reply with the id arrives after the call
   server.invoke(99, "default"); // another program's notification
   server.invoke(41, "other");

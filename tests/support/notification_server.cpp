@@ -27,7 +27,7 @@ void NotificationServer::invoke(uint id, const QString& action) {
 
 uint NotificationServer::Notify(const QString& /*appName*/, uint replacesId, const QString& /*icon*/,
                                 const QString& summary, const QString& body, const QStringList& actions,
-                                const QVariantMap& /*hints*/, int /*timeout*/) {
-  received.append({replacesId, summary, body, actions});
+                                const QVariantMap& hints, int /*timeout*/) {
+  received.append({replacesId, summary, body, actions, hints});
   return replacesId ? replacesId : ++lastId_;
 }

@@ -17,6 +17,7 @@ public:
     QString summary;
     QString body;
     QStringList actions;
+    QVariantMap hints;
   };
 
   NotificationServer();

@@ -13,6 +13,8 @@ import subprocess
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 IMAGES = ROOT / "assets" / "images"
+APP_ICONS = ROOT / "packaging" / "icons"
+APP_ID = "com.velorapay.Velorapay"
 LOTTIE = ROOT / "assets" / "lottie"
 INTER_BOLD = "/usr/share/fonts/opentype/inter/Inter-Bold.otf"
 
@@ -249,6 +251,44 @@ def logo_icon():
         "-strip", str(IMAGES / "logo-icon.png"))
 
 
+def application_icon():
+    # The desktop's icon: the logo's ring and "V" in white on a violet rounded square, drawn
+    # once as SVG (the scalable icon) and at each of the usual sizes as PNG from the same
+    # figures in a 256-unit box.
+    figures = {
+        "square": (16, 16, 240, 240, 52),  # x0, y0, x1, y1, corner radius
+        "ring": (128, 128, 72),  # centre and radius
+        "ring_width": 16,
+        "v": [(92, 98), (128, 170), (164, 98)],
+        "v_width": 20,
+    }
+    x0, y0, x1, y1, r = figures["square"]
+    cx, cy, radius = figures["ring"]
+    points = " ".join(f"{x},{y}" for x, y in figures["v"])
+    svg = f"""<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  <rect x="{x0}" y="{y0}" width="{x1 - x0}" height="{y1 - y0}" rx="{r}" fill="{VIOLET_600}"/>
+  <circle cx="{cx}" cy="{cy}" r="{radius}" fill="none" stroke="white" stroke-width="{figures["ring_width"]}"/>
+  <polyline points="{points}" fill="none" stroke="white" stroke-width="{figures["v_width"]}" stroke-linecap="round" stroke-linejoin="round"/>
+</svg>
+"""
+    (APP_ICONS / "scalable").mkdir(parents=True, exist_ok=True)
+    (APP_ICONS / "scalable" / f"{APP_ID}.svg").write_text(svg)
+    for size in (16, 24, 32, 48, 64, 128, 256, 512):
+        k = size / 256
+        folder = APP_ICONS / f"{size}x{size}"
+        folder.mkdir(parents=True, exist_ok=True)
+        scaled = " ".join(f"{x * k:.2f},{y * k:.2f}" for x, y in figures["v"])
+        convert(
+            "-size", f"{size}x{size}", "xc:none",
+            "-stroke", "none", "-fill", VIOLET_600,
+            "-draw", f"roundrectangle {x0 * k:.2f},{y0 * k:.2f} {x1 * k:.2f},{y1 * k:.2f} {r * k:.2f},{r * k:.2f}",
+            "-fill", "none", "-stroke", "white", "-strokewidth", f"{figures['ring_width'] * k:.2f}",
+            "-draw", f"circle {cx * k:.2f},{cy * k:.2f} {cx * k:.2f},{(cy - radius) * k:.2f}",
+            "-strokewidth", f"{figures['v_width'] * k:.2f}",
+            "-draw", f"stroke-linecap round stroke-linejoin round polyline {scaled}",
+            "-strip", str(folder / f"{APP_ID}.png"))
+
+
 def no_contacts_picture():
     # An address-book card with a person and a plus badge: the empty contact list's picture,
     # at twice the 200-unit height it shows at.
@@ -379,6 +419,7 @@ if __name__ == "__main__":
     community_picture()
     history_icons()
     logo_icon()
+    application_icon()
     no_contacts_picture()
     loading_animation()
     splash_animation()

@@ -69,7 +69,9 @@ void DesktopNotifications::send(const Notification& notification) {
   const QString body = bodyMarkup_.value_or(true) ? notification.body.toHtmlEscaped() : notification.body;
   QDBusMessage message = call("Notify");
   message << QStringLiteral("Velorapay") << lastId_ << QString() << notification.title << body
-          << QStringList{QLatin1String(DefaultAction), QStringLiteral("Velorapay")} << QVariantMap()
+          << QStringList{QLatin1String(DefaultAction), QStringLiteral("Velorapay")}
+          // The desktop entry gives the notification the program's name and icon.
+          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("com.velorapay.Velorapay")}}
           << ServerDefaultTimeout;
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* sent) {
