@@ -15,6 +15,13 @@ Rectangle {
 
     readonly property int fadeMilliseconds: 300
 
+    // Closing the window the keyboard way, from any page.
+    Shortcut {
+        sequences: AppShortcuts.quit
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
+    }
+
     function show(move, routeName) {
         // The splash comes without a transition; every other route fades in.
         const operation = routeName === "SplashRoute" ? StackView.Immediate : StackView.Transition;

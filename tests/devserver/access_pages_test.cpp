@@ -5,6 +5,7 @@
 // them in another language or window size (tools/screenshots.sh --access).
 
 #include "access_pages_fixture.h"
+#include "presentation/components/balance_privacy.h"
 
 namespace {
 
@@ -313,5 +314,46 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 5000));
   QTest::qWait(50);
   EXPECT_FALSE(picker);
+}
+
+// The keys declared once for the whole application: Ctrl+1 to Ctrl+6 switch the side menu's
+// pages, Ctrl+H hides the amounts, and F1 or Help's second item lists every shortcut.
+TEST_F(AccessPages, KeyboardShortcutsSwitchPagesAndAreListedFromHelp) {
+  createAccount("keys@example.com", true, "keyser");
+  startAtEntryPage();
+  signInOnThePage("keys@example.com");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("homePage"); }, 20000));
+
+  const std::vector<std::pair<Qt::Key, const char*>> pages{
+      {Qt::Key_3, "Contacts"}, {Qt::Key_4, "Market"}, {Qt::Key_1, "Dashboard"}, {Qt::Key_2, "Transactions"}, {Qt::Key_6, "News"}, {Qt::Key_1, "Dashboard"}};
+  for (const auto& [key, title] : pages) {
+    QTest::keyClick(&view, key, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return item(QStringLiteral("menuEntry:") + title)->property("highlighted").toBool(); }, 5000))
+        << title;
+    // While a page loads, the busy overlay holds every key but its own.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !UiServices::instance().busyShown(); }, 10000)) << title;
+  }
+  const bool hidden = BalancePrivacy::instance().hidden();
+  QTest::keyClick(&view, Qt::Key_H, Qt::ControlModifier);
+  EXPECT_NE(BalancePrivacy::instance().hidden(), hidden);
+  BalancePrivacy::instance().setHidden(false);
+
+  QTest::keyClick(&view, Qt::Key_F1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("keyboardShortcutsDialog"); }, 5000));
+  snapshot("keyboard-shortcuts");
+  EXPECT_TRUE(item(QStringLiteral("shortcutRow:") + QKeySequence("Ctrl+3").toString(QKeySequence::NativeText)));
+  EXPECT_TRUE(item(QStringLiteral("shortcutRow:") + QKeySequence("F5").toString(QKeySequence::NativeText) + ", " +
+                   QKeySequence("Ctrl+R").toString(QKeySequence::NativeText)));
+  QTest::keyClick(&view, Qt::Key_2, Qt::ControlModifier);
+  QTest::qWait(100);
+  EXPECT_TRUE(item("menuEntry:Dashboard")->property("highlighted").toBool()) << "no page switch under a dialog";
+  click("settingsDialogCancel");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !item("keyboardShortcutsDialog"); }, 5000));
+
+  click("menuEntry:Help & Support");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("keyboardShortcutsItem") && item("keyboardShortcutsItem")->isVisible(); }, 5000));
+  click("keyboardShortcutsItem");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return item("keyboardShortcutsDialog"); }, 5000));
 }
 } // namespace

@@ -30,7 +30,7 @@ ColumnLayout {
         id: state
     }
     Shortcut {
-        sequence: StandardKey.Find
+        sequences: AppShortcuts.search
         onActivated: header.focusSearch()
     }
 

@@ -36,7 +36,7 @@ Rectangle {
             Qt.callLater(root.host.close, root);
     }
     Shortcut {
-        sequences: [StandardKey.Refresh, "Ctrl+R"]
+        sequences: AppShortcuts.refresh
         onActivated: details.getCurrencyTransaction()
     }
 

@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -21,16 +22,62 @@ Rectangle {
         drawer.open();
     }
     function choose(title) {
-        root.viewModel.choose(title);
         drawer.close();
+        // Help offers the help centre and the list of keyboard shortcuts.
+        if (title === "Help & Support") {
+            helpMenu.open();
+            return;
+        }
+        root.viewModel.choose(title);
+    }
+    function openShortcuts() {
+        helpMenu.close();
+        if (dialogs.count === 0)
+            dialogs.openFile(Qt.resolvedUrl("KeyboardShortcuts.qml"), {});
     }
 
     DashboardPageState {
         id: state
     }
     Shortcut {
-        sequence: "Ctrl+H"
+        sequences: AppShortcuts.hideBalances
         onActivated: BalancePrivacy.toggle()
+    }
+    Shortcut {
+        sequences: AppShortcuts.help
+        onActivated: root.openShortcuts()
+    }
+    // Ctrl+1 to Ctrl+6: the pages of the side menu, while no dialog is open over the page.
+    Instantiator {
+        model: AppShortcuts.pages
+        delegate: Shortcut {
+            required property string modelData
+            required property int index
+            sequences: [modelData]
+            enabled: dialogs.count === 0
+            onActivated: root.choose(root.viewModel.entries[index].title)
+        }
+    }
+    Menu {
+        id: helpMenu
+        objectName: "helpMenu"
+        x: LayoutMirroring.enabled ? root.width - width - Scaled.w(24) : Scaled.w(24)
+        y: root.height - height - Scaled.h(24)
+
+        MenuItem {
+            objectName: "helpCentreItem"
+            text: I18n.t("Help & Support")
+            Accessible.name: text
+            Accessible.onPressAction: triggered()
+            onTriggered: root.viewModel.choose("Help & Support")
+        }
+        MenuItem {
+            objectName: "keyboardShortcutsItem"
+            text: I18n.t("Keyboard shortcuts")
+            Accessible.name: text
+            Accessible.onPressAction: triggered()
+            onTriggered: root.openShortcuts()
+        }
     }
     // The page on show is discarded and made again on every choice, even of itself.
     function showPage() {

@@ -20,7 +20,7 @@ ColumnLayout {
         id: state
     }
     Shortcut {
-        sequences: [StandardKey.Refresh, "Ctrl+R"]
+        sequences: AppShortcuts.refresh
         onActivated: root.viewModel.getAppStatus()
     }
 

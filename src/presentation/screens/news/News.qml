@@ -21,7 +21,7 @@ ColumnLayout {
         id: state
     }
     Shortcut {
-        sequences: [StandardKey.Refresh, "Ctrl+R"]
+        sequences: AppShortcuts.refresh
         onActivated: root.viewModel.refresh()
     }
 
