@@ -219,8 +219,16 @@ def history(client):
     client.shot("history")
 
 
+def one_alert_at_most(client):
+    """A toast is announced once: the tree shows at most one alert."""
+    alerts = [n.name for n in walk(client.app) if showing(n) and n.getRoleName() == "alert"]
+    if len(alerts) > 1:
+        fail("the toast is in the tree more than once: %r" % alerts)
+
+
 def dashboard(client):
     client.find("Dashboard", "heading")
+    one_alert_at_most(client)
     client.shot("dashboard-home")
     client.press("Hide balances")
     client.press("Show balances")
@@ -246,6 +254,13 @@ def dashboard(client):
     client.press("Cancel")
     client.gone("Select Currency", "dialog")
     history(client)
+    if client.find("Menu", "push button", timeout=0, optional=True):
+        client.press("Menu")
+    client.press("Help & Support", "menu item")
+    client.press("Keyboard shortcuts", "menu item")
+    client.find("Keyboard shortcuts", "dialog")
+    client.press("Cancel")
+    client.gone("Keyboard shortcuts", "dialog")
     for page in ("Transactions", "Contacts", "Market", "Community", "News", "Settings", "Dashboard"):
         go_to(client, page, shot="dashboard-drawer" if page == "Transactions" else None)
     settings(client)

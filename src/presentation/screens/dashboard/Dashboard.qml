@@ -61,7 +61,7 @@ Rectangle {
     Menu {
         id: helpMenu
         objectName: "helpMenu"
-        x: LayoutMirroring.enabled ? root.width - width - Scaled.w(24) : Scaled.w(24)
+        x: I18n.isRightToLeft ? root.width - width - Scaled.w(24) : Scaled.w(24)
         y: root.height - height - Scaled.h(24)
 
         MenuItem {
