@@ -22,10 +22,7 @@ protected:
     createAccount(AnnEmail, true, "annie");
     if (twoFactor) {
       ASSERT_EQ(awaitTask(repository.authenticationApi().login(AnnEmail, pagetest::Password)).status, Number(1));
-      SourceMap setting;
-      setting.append({QStringLiteral("type"), QStringLiteral("privacy")});
-      setting.append({QStringLiteral("name"), QStringLiteral("twofa_auth")});
-      setting.append({QStringLiteral("value"), QStringLiteral("1")});
+      const SourceMap setting = ApiUtils::settingSource("privacy", "twofa_auth", QStringLiteral("1"));
       ASSERT_TRUE(awaitTask(repository.customersApi().updateSetting(setting)).statusIs(1));
       store.values.clear();
     }

@@ -51,6 +51,14 @@ QString ApiUtils::textForm(const SourceMap& source) {
   return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
 }
 
+SourceMap ApiUtils::settingSource(const QString& type, const QString& name, const SourceValue& value) {
+  SourceMap source;
+  source.append({QStringLiteral("type"), type});
+  source.append({QStringLiteral("name"), name});
+  source.append({QStringLiteral("value"), value});
+  return source;
+}
+
 FieldRecord ApiUtils::initiateField(const SourceMap& source) {
   return buildRecord(source, false);
 }

@@ -37,6 +37,8 @@ struct FieldRecord {
 
 class ApiUtils {
 public:
+  // The source map of one setting of the account: {type, name, value}.
+  static SourceMap settingSource(const QString& type, const QString& name, const SourceValue& value);
   // The source map holds "type", "name", "value".
   static FieldRecord initiateField(const SourceMap& source);
   // The source map holds "type", "target", "name", "value"; "target" ends the field map.

@@ -246,11 +246,8 @@ QCoro::Task<bool> ContactsViewModel::save(ContactList list, QString done, QStrin
   CoroutineGuard guard(this);
   const auto working = saving_.hold();
   OverlayScope busy;
-  // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
-  SourceMap source;
-  source.append({QStringLiteral("type"), QStringLiteral("contacts")});
-  source.append({QStringLiteral("name"), QStringLiteral("contacts")});
-  source.append({QStringLiteral("value"), list.encode()});
+  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
+  SourceMap source = ApiUtils::settingSource(QStringLiteral("contacts"), QStringLiteral("contacts"), list.encode());
   MainAppResponse reply = co_await repository_.customersApi().addContact(std::move(source));
   if (!guard)
     co_return false;

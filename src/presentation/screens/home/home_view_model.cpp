@@ -76,11 +76,8 @@ QCoro::Task<void> HomeViewModel::checkFirebaseToken() {
 
 QCoro::Task<void> HomeViewModel::updateFcmToken(QString token) {
   CoroutineGuard guard(this);
-  // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
-  SourceMap setting;
-  setting.append({QStringLiteral("type"), QStringLiteral("firebase_token")});
-  setting.append({QStringLiteral("name"), QStringLiteral("fcm_token")});
-  setting.append({QStringLiteral("value"), token});
+  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
+  SourceMap setting = ApiUtils::settingSource(QStringLiteral("firebase_token"), QStringLiteral("fcm_token"), token);
   MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
   // Any other answer changes nothing and shows nothing: the next opening tries again.
   if (guard && reply.statusIs(1))

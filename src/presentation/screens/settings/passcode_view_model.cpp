@@ -51,11 +51,8 @@ void PasscodeViewModel::forget() {
 QCoro::Task<void> PasscodeViewModel::updatePasscode(QString digits) {
   CoroutineGuard guard(this);
   const auto working = working_.hold();
-  // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
-  SourceMap setting;
-  setting.append({QStringLiteral("type"), QStringLiteral("biometrics")});
-  setting.append({QStringLiteral("name"), QStringLiteral("passcode")});
-  setting.append({QStringLiteral("value"), digits});
+  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
+  SourceMap setting = ApiUtils::settingSource(QStringLiteral("biometrics"), QStringLiteral("passcode"), digits);
   MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
   if (!guard)
     co_return;

@@ -42,11 +42,8 @@ bool PrivacyViewModel::checkPasscode(const QString& digits) {
 QCoro::Task<void> PrivacyViewModel::send(QString value) {
   CoroutineGuard guard(this);
   const auto working = changing_.hold();
-  // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
-  SourceMap setting;
-  setting.append({QStringLiteral("type"), QStringLiteral("privacy")});
-  setting.append({QStringLiteral("name"), QStringLiteral("twofa_auth")});
-  setting.append({QStringLiteral("value"), value});
+  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
+  SourceMap setting = ApiUtils::settingSource(QStringLiteral("privacy"), QStringLiteral("twofa_auth"), value);
   MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
   if (!guard || !reply.statusIs(1))
     co_return;

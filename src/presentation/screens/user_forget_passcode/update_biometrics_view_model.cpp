@@ -29,11 +29,8 @@ QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
   CoroutineGuard guard(this);
   const auto working = working_.hold();
   OverlayScope busy;
-  // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
-  SourceMap setting;
-  setting.append({QStringLiteral("type"), QStringLiteral("biometrics")});
-  setting.append({QStringLiteral("name"), QStringLiteral("passcode")});
-  setting.append({QStringLiteral("value"), passcode});
+  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
+  SourceMap setting = ApiUtils::settingSource(QStringLiteral("biometrics"), QStringLiteral("passcode"), passcode);
   MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
   if (!guard)
     co_return;

@@ -171,11 +171,8 @@ void UserValidationViewModel::checkUserLanguage() {
 QCoro::Task<void> UserValidationViewModel::updateLanguage(QString code) {
   CoroutineGuard guard(this);
   OverlayScope busy;
-  // Built before the co_await: GCC 12 cannot keep a braced list alive across one.
-  SourceMap setting;
-  setting.append({QStringLiteral("type"), QStringLiteral("language")});
-  setting.append({QStringLiteral("name"), QStringLiteral("preferred_language")});
-  setting.append({QStringLiteral("value"), code});
+  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
+  SourceMap setting = ApiUtils::settingSource(QStringLiteral("language"), QStringLiteral("preferred_language"), code);
   MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
   if (guard && reply.statusIs(1))
     sessionCubit_.onUpdateSession(std::move(reply.session));
