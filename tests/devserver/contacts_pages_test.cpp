@@ -156,13 +156,7 @@ TEST_F(ContactsPages, SendingToAContactFromItsDetailsNamesItOnTheSummary) {
   waitFor("sendDialog");
   EXPECT_EQ(item("sendRecipient")->property("text").toString(), "bobby");
   type("sendAmount", "0.001");
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] {
-        if (!item("sendSummary"))
-          click("sendContinue");
-        return item("sendSummary") != nullptr;
-      },
-      10000));
+  continueToSummary();
   waitFor("summaryContact");
   EXPECT_EQ(item("summaryContact")->property("value").toString(), "Bob");
   snapshot("contacts-send-summary");
