@@ -89,9 +89,16 @@ protected:
     typeKeys(digits);
   }
   bool onRoute(const char* path) const { return app->router()->currentPath() == QLatin1String(path); }
+  // With VELORAPAY_SNAPSHOT_CLEAN the picture waits for the toasts to go (pictures for the public).
   void snapshot(const char* name) {
-    if (const QString dir = qEnvironmentVariable("VELORAPAY_SNAPSHOT_DIR"); !dir.isEmpty())
-      view.grabWindow().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
+    const QString dir = qEnvironmentVariable("VELORAPAY_SNAPSHOT_DIR");
+    if (dir.isEmpty())
+      return;
+    QQuickItem* toasts = item("appToast") ? item("appToast")->parentItem() : nullptr;
+    if (toasts && qEnvironmentVariableIsSet("VELORAPAY_SNAPSHOT_CLEAN")) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return !toasts->isVisible(); }, 10000)) << "the toast went";
+    }
+    view.grabWindow().save(QDir(dir).filePath(QString::fromLatin1(name) + ".png"));
   }
   QString mailedCode(const QString& email) const {
     return QString::fromStdString(backend.lastCode(email.toStdString()));
