@@ -1,5 +1,6 @@
 #include "main.h"
 #include "app_delegate.h"
+#include "app_id.h"
 #include "data/api/backend_config.h"
 #include "main_window.h"
 #include "single_instance.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Velorapay"));
   // Names the installed desktop entry: the window's Wayland app id and the entry the desktop
   // shows for it.
-  QGuiApplication::setDesktopFileName(QStringLiteral("com.velorapay.Velorapay"));
+  QGuiApplication::setDesktopFileName(QLatin1String(AppId));
   QCommandLineParser parser;
   describeOptions(parser);
   parser.process(application);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app_id.h"
+
 #include <QObject>
 #include <QString>
 
@@ -11,9 +13,9 @@ class QLocalServer;
 // would each renew and clear the other's cookie.
 class SingleInstance : public QObject {
   Q_OBJECT
-  Q_CLASSINFO("D-Bus Interface", "com.velorapay.Velorapay")
+  Q_CLASSINFO("D-Bus Interface", "com.velorapay.Velorapay") // AppId: moc takes a literal only
 public:
-  static constexpr auto BusName = "com.velorapay.Velorapay";
+  static constexpr auto BusName = AppId;
   static constexpr auto ObjectPath = "/com/velorapay/Velorapay";
 
   explicit SingleInstance(QObject* parent = nullptr);

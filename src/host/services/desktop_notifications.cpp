@@ -1,5 +1,7 @@
 #include "services/desktop_notifications.h"
 
+#include "app_id.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -71,7 +73,7 @@ void DesktopNotifications::send(const Notification& notification) {
   message << QStringLiteral("Velorapay") << lastId_ << QString() << notification.title << body
           << QStringList{QLatin1String(DefaultAction), QStringLiteral("Velorapay")}
           // The desktop entry gives the notification the program's name and icon.
-          << QVariantMap{{QStringLiteral("desktop-entry"), QStringLiteral("com.velorapay.Velorapay")}}
+          << QVariantMap{{QStringLiteral("desktop-entry"), QLatin1String(AppId)}}
           << ServerDefaultTimeout;
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(message), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* sent) {
