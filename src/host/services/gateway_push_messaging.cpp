@@ -6,7 +6,7 @@
 #include <QSslConfiguration>
 #include <algorithm>
 
-Q_LOGGING_CATEGORY(lcGateway, "velorapay.messaging")
+Q_LOGGING_CATEGORY(lcMessaging, "velorapay.messaging")
 
 GatewayPushMessaging::GatewayPushMessaging(const QUrl& gateway, const QList<QSslCertificate>& caCertificates,
                                            QObject* parent)
@@ -27,7 +27,7 @@ GatewayPushMessaging::GatewayPushMessaging(const QUrl& gateway, const QList<QSsl
   connect(&reopen_, &QTimer::timeout, this, &GatewayPushMessaging::open);
   connect(&ping_, &QTimer::timeout, this, &GatewayPushMessaging::ping);
   connect(&pong_, &QTimer::timeout, this, [this] {
-    qCInfo(lcGateway) << "the push gateway did not answer a ping; connecting again";
+    qCInfo(lcMessaging) << "the push gateway did not answer a ping; connecting again";
     socket_.abort();
   });
   connect(&socket_, &QWebSocket::pong, &pong_, &QTimer::stop);
@@ -38,7 +38,7 @@ GatewayPushMessaging::GatewayPushMessaging(const QUrl& gateway, const QList<QSsl
   });
   connect(&socket_, &QWebSocket::textMessageReceived, this, &GatewayPushMessaging::read);
   connect(&socket_, &QWebSocket::binaryMessageReceived, this,
-          [] { qCInfo(lcGateway) << "a binary message from the push gateway was ignored"; });
+          [] { qCInfo(lcMessaging) << "a binary message from the push gateway was ignored"; });
   connect(&socket_, &QWebSocket::disconnected, this, &GatewayPushMessaging::lost);
   // A connection that never opened may end with an error alone.
   connect(&socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
@@ -70,7 +70,7 @@ void GatewayPushMessaging::deleteToken() {
 }
 
 void GatewayPushMessaging::open() {
-  qCInfo(lcGateway) << "connecting to the push gateway at" << gateway_.toString(QUrl::RemoveUserInfo);
+  qCInfo(lcMessaging) << "connecting to the push gateway at" << gateway_.toString(QUrl::RemoveUserInfo);
   socket_.open(QNetworkRequest(gateway_));
 }
 
@@ -84,7 +84,7 @@ void GatewayPushMessaging::read(const QString& text) {
   if (const QJsonValue token = message.value(QLatin1String("token")); token.isString()) {
     const QString given = token.toString();
     if (given.isEmpty() || given.size() > 512) {
-      qCWarning(lcGateway) << "the push gateway handed out an unusable token; it was ignored";
+      qCWarning(lcMessaging) << "the push gateway handed out an unusable token; it was ignored";
       return;
     }
     known_ = given;
@@ -96,7 +96,7 @@ void GatewayPushMessaging::read(const QString& text) {
   const QJsonValue data = message.value(QLatin1String("data"));
   if (!notification.isObject() && !data.isObject()) {
     // Logged without its text: a message may carry what nobody should find in a log.
-    qCInfo(lcGateway) << "a push message that is not a notification or data was ignored";
+    qCInfo(lcMessaging) << "a push message that is not a notification or data was ignored";
     return;
   }
   PushMessage push;
@@ -115,7 +115,7 @@ void GatewayPushMessaging::lost() {
   if (!started_ || reopen_.isActive() || socket_.state() != QAbstractSocket::UnconnectedState)
     return;
   const bool failed = socket_.error() != QAbstractSocket::UnknownSocketError;
-  qCInfo(lcGateway).nospace() << "push gateway connection lost" << (failed ? ": " + socket_.errorString() : QString())
+  qCInfo(lcMessaging).nospace() << "push gateway connection lost" << (failed ? ": " + socket_.errorString() : QString())
                               << "; again in " << retry_.count() << " ms";
   reopen_.start(retry_);
   retry_ = std::min(retry_ * 2, timing_.longestRetry);
@@ -129,5 +129,5 @@ void GatewayPushMessaging::ping() {
 }
 
 void GatewayMessagingSetup::initialize() {
-  qCInfo(lcGateway) << "push messages come from the gateway at" << gateway_.toString(QUrl::RemoveUserInfo);
+  qCInfo(lcMessaging) << "push messages come from the gateway at" << gateway_.toString(QUrl::RemoveUserInfo);
 }
