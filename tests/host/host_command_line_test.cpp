@@ -1,14 +1,8 @@
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "support/program_run.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-struct ProgramRun {
-  int exitCode = -1;
-  QString out;
-  QString err;
-};
-
 // Runs the built program as a user would, without any display.
 ProgramRun velorapay(const QStringList& arguments, const QString& platform = {}) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -16,13 +10,7 @@ ProgramRun velorapay(const QStringList& arguments, const QString& platform = {})
     environment.remove(variable);
   if (!platform.isEmpty())
     environment.insert("QT_QPA_PLATFORM", platform);
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(VELORAPAY_HOST_BINARY), arguments);
-  if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit)
-    return {};
-  return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-          QString::fromLocal8Bit(process.readAllStandardError())};
+  return runProgram(QStringLiteral(VELORAPAY_HOST_BINARY), arguments, environment);
 }
 
 TEST(HostCommandLine, VersionAnswersWithoutADisplay) {
@@ -56,15 +44,11 @@ TEST(HostCommandLine, ASecondStartShowsTheRunningClientAndEnds) {
     exit $second
   )");
   for (const char* bus : {"bus", "nobus"}) {
-    QProcess process;
     const QStringList shell{"bash", "-c", script, "check", VELORAPAY_HOST_BINARY, bus};
-    if (QString(bus) == "bus")
-      process.start("dbus-run-session", QStringList{"--"} + shell);
-    else
-      process.start(shell.first(), shell.mid(1));
-    ASSERT_TRUE(process.waitForFinished(60'000)) << bus;
-    const QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    EXPECT_EQ(process.exitCode(), 0) << bus << ": " << out.toStdString();
+    const ProgramRun run = QString(bus) == "bus" ? runProgram("dbus-run-session", QStringList{"--"} + shell)
+                                                 : runProgram(shell.first(), shell.mid(1));
+    const QString& out = run.out;
+    ASSERT_EQ(run.exitCode, 0) << bus << ": " << out.toStdString();
     EXPECT_TRUE(out.contains("first still running")) << bus;
     EXPECT_TRUE(out.contains("this is the running client")) << bus << ": " << out.toStdString();
     EXPECT_TRUE(out.contains("another start asked for the window")) << bus << ": " << out.toStdString();
