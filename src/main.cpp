@@ -12,11 +12,35 @@
 #include "platform/window_manager.h"
 #include "utilities/utils.h"
 
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QSet>
+#include <memory>
 
 Q_LOGGING_CATEGORY(lcStart, "velorapay.start")
+// When each route first reaches the screen, as wall-clock milliseconds, for the start-up
+// benchmark (tools/startup-bench.sh). Off unless QT_LOGGING_RULES turns "velorapay.frames.info" on.
+Q_LOGGING_CATEGORY(lcFrames, "velorapay.frames", QtWarningMsg)
+
+namespace {
+
+void logFirstFrames(QQuickView& view, const AppRouter& router) {
+  if (!lcFrames().isInfoEnabled())
+    return;
+  auto seen = std::make_shared<QSet<QString>>();
+  // frameSwapped comes from the render thread; the router answers on the window's.
+  QObject::connect(&view, &QQuickWindow::frameSwapped, &router, [seen, &router] {
+    const QString route = router.currentRouteName();
+    if (!seen->contains(route)) {
+      seen->insert(route);
+      qCInfo(lcFrames).noquote() << "first frame of" << route << "at" << QDateTime::currentMSecsSinceEpoch();
+    }
+  });
+}
+
+} // namespace
 
 QCoro::Task<void> velorapayMain(QQuickView& view) {
   const PlatformServices& services = PlatformServices::instance();
@@ -48,5 +72,6 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
   view.engine()->addImportPath(QStringLiteral("qrc:/")); // where the module's qmldir is embedded
   NetworkImages::install(*view.engine());
   view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});
+  logFirstFrames(view, *app->router());
   view.setSource(QUrl(QStringLiteral("qrc:/Velorapay/presentation/Main.qml")));
 }

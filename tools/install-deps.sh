@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format ccache
   # Qt and the libraries the client is built on
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-tools-dev
   qcoro-qt6-dev qtkeychain-qt6-dev nlohmann-json3-dev libsimdjson-dev libqrencode-dev
@@ -26,6 +26,8 @@ packages=(
   # tests: real keychain on a private bus, a display for screenshots, reading drawn QR codes back
   libgtest-dev libgmock-dev libbenchmark-dev libzxing-dev
   dbus dbus-x11 gnome-keyring libsecret-tools xvfb xauth imagemagick
+  # the fuzz targets: libFuzzer comes with clang's run-time libraries
+  clang libclang-rt-14-dev
   # checking the desktop entry and the AppStream metadata
   desktop-file-utils appstream
   # the accessibility walk: the bus, its Python client and keyboard input under Xvfb

@@ -24,7 +24,10 @@ std::vector<Field> readFields(const nlohmann::json& arguments) {
   if (fields == arguments.end() || !fields->is_object())
     throw InputError("\"fields\" must be an object of field records");
   std::vector<Field> out;
-  for (const auto& [id, map] : fields->items()) {
+  for (const auto& item : fields->items()) {
+    // Named references, not a structured binding: clang before 16 cannot capture those.
+    const std::string& id = item.key();
+    const nlohmann::json& map = item.value();
     if (!map.is_object())
       throw InputError("field " + id + " must be an object");
     const auto text = [&](const char* key) {

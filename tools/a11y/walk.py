@@ -120,7 +120,7 @@ def fail(message):
 
 
 def mailed_code(email):
-    path = os.path.join(os.environ["VELORAPAY_A11Y_DATA"], "mailbox.jsonl")
+    path = os.path.join(os.environ["VELORAPAY_SERVER_DATA"], "mailbox.jsonl")
     deadline = time.time() + STEP_TIMEOUT
     while time.time() < deadline:
         if os.path.exists(path):

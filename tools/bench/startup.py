@@ -1,0 +1,180 @@
+"""Start-up and memory of the client beside a bare Qt Quick window, measured in one run on one
+desktop (run through tools/startup-bench.sh, which sets that desktop up).
+
+Signs up once through the pages (as the accessibility walk does), so that the client keeps a
+session and a passcode, and gives the account a long history. Then, RUNS times each:
+- the bare window: wall-clock time from starting the process to its first frame, and its
+  resident memory once it has settled;
+- the client: the time to the first frame of the splash and of the unlock page; the time from
+  the last key of the passcode, which this script types as soon as the unlock page is on the
+  screen, to the first frame of the dashboard; resident memory on the dashboard once settled;
+  and again after the history page has shown the first rows of the long history.
+Prints the medians, the ratio of the first frames and the difference in memory. No figure
+fails the run: they are measurements, not assertions."""
+import argparse
+import json
+import os
+import queue
+import signal
+import ssl
+import statistics
+import subprocess
+import sys
+import threading
+import time
+import urllib.request
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "a11y"))
+import walk  # noqa: E402  (the accessibility client and the sign-up through the pages)
+
+SETTLE_SECONDS = 3
+STEP_TIMEOUT = 120
+
+
+class Process:
+    """A started program whose standard error is read line by line."""
+
+    def __init__(self, command, extra_env=None):
+        env = dict(os.environ, **(extra_env or {}))
+        self.started_ms = time.time() * 1000
+        self.proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.proc.stderr:
+            self.lines.put(line.rstrip("\n"))
+
+    def wait_for(self, prefix):
+        """The milliseconds after the start at which a line "PREFIX <wall-clock ms>" came."""
+        deadline = time.time() + STEP_TIMEOUT
+        while time.time() < deadline:
+            try:
+                line = self.lines.get(timeout=0.5)
+            except queue.Empty:
+                if self.proc.poll() is not None:
+                    walk.fail("%s ended before %r" % (self.proc.args[0], prefix))
+                continue
+            at = line.find(prefix)
+            if at >= 0:
+                return float(line[at + len(prefix):].split()[0]) - self.started_ms
+        walk.fail("no %r from %s" % (prefix, self.proc.args[0]))
+
+    def resident_mib(self):
+        with open("/proc/%d/status" % self.proc.pid) as status:
+            for line in status:
+                if line.startswith("VmRSS:"):
+                    return int(line.split()[1]) / 1024
+        return 0.0
+
+    def stop(self):
+        self.proc.send_signal(signal.SIGTERM)
+        try:
+            self.proc.wait(timeout=20)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def control(path, body):
+    data = os.environ["VELORAPAY_SERVER_DATA"]
+    token = open(os.path.join(data, "control-token")).read().strip()
+    request = urllib.request.Request(os.environ["VELORAPAY_ENDPOINT"] + "__control/" + path,
+                                     data=json.dumps(body).encode(), method="POST",
+                                     headers={"X-Control-Token": token, "Content-Type": "application/json"})
+    context = ssl.create_default_context(cafile=os.environ["VELORAPAY_TRUST_CERT"])
+    with urllib.request.urlopen(request, context=context, timeout=600) as reply:
+        return json.loads(reply.read())
+
+
+FRAMES = {"QT_LOGGING_RULES": "velorapay.frames.info=true"}
+
+
+def client_command():
+    return [os.path.join(os.environ["VELORAPAY_BUILD"], "src", "host", "velorapay")]
+
+
+def prepare(history_rows):
+    """A signed-up account with a session and passcode kept, and a history of history_rows."""
+    client = Process(client_command())
+    pages = walk.Client()
+    pages.find("Sign in", "push button", timeout=90)
+    walk.sign_up(pages)
+    pages.find("Dashboard", "heading", timeout=STEP_TIMEOUT)
+    client.stop()
+    added = control("seed-transactions", {"email": "walker@example.com", "count": history_rows, "seed": 1, "days": 400})
+    if added.get("added") != history_rows:
+        walk.fail("seeding the history answered %r" % added)
+
+
+def measure_client():
+    client = Process(client_command(), FRAMES)
+    splash = client.wait_for("first frame of SplashRoute at ")
+    unlock = client.wait_for("first frame of UserValidationRoute at ")
+    # The passcode goes in as a person's would: the field takes the focus, then the keys.
+    pages = walk.Client()
+    pages.find("Passcode", "password text").queryComponent().grabFocus()
+    time.sleep(0.2)
+    subprocess.run(["xdotool", "type", "--delay", "20", walk.PASSCODE], check=True)
+    typed = time.time() * 1000 - client.started_ms
+    dashboard = client.wait_for("first frame of DashboardRoute at ") - typed
+    time.sleep(SETTLE_SECONDS)
+    dashboard_mib = client.resident_mib()
+    walk.go_to(pages, "Transactions")
+    first_history_row(pages)
+    time.sleep(SETTLE_SECONDS)
+    history_mib = client.resident_mib()
+    client.stop()
+    return splash, unlock, dashboard, dashboard_mib, history_mib
+
+
+def first_history_row(pages):
+    """Waits until the history page shows a transaction's row."""
+    deadline = time.time() + STEP_TIMEOUT
+    while time.time() < deadline:
+        for node in walk.walk(pages.app):
+            try:
+                if node.getRoleName() == "table row" and (node.name or "").startswith(("Sent", "Received")) \
+                        and walk.showing(node):
+                    return
+            except Exception:
+                pass
+        time.sleep(0.3)
+    walk.fail("the history showed no transaction")
+
+
+def measure_bare():
+    bare = Process([os.path.join(os.environ["VELORAPAY_BUILD"], "tools", "bare_window", "bare-quick-window")])
+    first = bare.wait_for("first frame at ")
+    time.sleep(SETTLE_SECONDS)
+    mib = bare.resident_mib()
+    bare.stop()
+    return first, mib
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--history", type=int, default=10000)
+    args = parser.parse_args()
+    prepare(args.history)
+    figures = {key: [] for key in ("bare", "bare_mib", "splash", "unlock", "dashboard", "dashboard_mib", "history_mib")}
+    for run in range(args.runs):
+        measured = measure_bare() + measure_client()
+        for key, value in zip(figures, measured):
+            figures[key].append(value)
+        print("run %d: %s" % (run + 1, ", ".join("%s %.1f" % (key, values[-1]) for key, values in figures.items())),
+              flush=True)
+    m = {key: statistics.median(values) for key, values in figures.items()}
+    print("\nmedians of %d runs (history of %d transactions)" % (args.runs, args.history))
+    print("  first frame after the start: bare window %.0f ms, client splash %.0f ms (ratio %.2f), unlock page %.0f ms"
+          % (m["bare"], m["splash"], m["splash"] / m["bare"], m["unlock"]))
+    print("  dashboard's first frame after the passcode's last key: %.0f ms" % m["dashboard"])
+    print("  resident memory: bare window %.1f MiB; client on the dashboard %.1f MiB (bare + %.1f MiB), "
+          "after the history %.1f MiB (bare + %.1f MiB)"
+          % (m["bare_mib"], m["dashboard_mib"], m["dashboard_mib"] - m["bare_mib"], m["history_mib"],
+             m["history_mib"] - m["bare_mib"]))
+
+
+if __name__ == "__main__":
+    main()
