@@ -1,9 +1,24 @@
 #!/usr/bin/env bash
 # Installs, builds (the ci preset) and runs every test headless. The tests run on a private D-Bus session
 # with an unlocked gnome-keyring, in throw-away XDG folders, so nothing touches the
-# user's own keychain or settings. Ends by printing how long each stage took.
+# user's own keychain or settings. Then, unless ctest arguments were given: the accessibility walk,
+# a minute of fuzzing and the start-up benchmark's smoke run. Ends by printing how long each stage took.
+#   bash tools/test.sh [--sanitize] [CTEST ARGUMENTS]
+# --sanitize builds the sanitize preset instead (AddressSanitizer with leak checking, and
+# UndefinedBehaviorSanitizer) and runs the same stages on it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+preset=ci
+if [[ ${1:-} == --sanitize ]]; then
+  preset=sanitize
+  shift
+  # Full allocation stacks: Qt and the system libraries have no frame pointers, and without them
+  # a leak's stack stops inside the library and no suppression can tell whose it is. Slow (about
+  # four times the plain run), which is why CI runs the plain build.
+  export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0 \
+    LSAN_OPTIONS="suppressions=$PWD/tools/sanitize/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+fi
 stages=()
 mark=$SECONDS
 # Records how long the stage that just ended took.
@@ -19,15 +34,20 @@ report() {
 trap report EXIT
 bash tools/install-deps.sh
 stage "install"
-bash tools/build.sh ci
+bash tools/build.sh "$preset"
 stage "build"
-export VELORAPAY_BUILD_DIR=build/ci
-bash tools/qmllint.sh build/ci
+export VELORAPAY_BUILD_DIR=build/$preset
+bash tools/qmllint.sh "$VELORAPAY_BUILD_DIR"
 stage "qmllint report"
 dbus-run-session -- bash tools/test-session.sh "$@"
 stage "test programs"
-# With no ctest arguments, also walk the client over the accessibility bus as a screen reader would.
 if ((! $#)); then
+  # The client over the accessibility bus, as a screen reader drives it.
   bash tools/a11y-walk.sh
   stage "accessibility walk"
+  bash tools/fuzz.sh
+  stage "fuzzing"
+  # One run, a short history: that the benchmark still measures, not what it measures.
+  bash tools/startup-bench.sh --runs 1 --history 1000
+  stage "start-up benchmark"
 fi

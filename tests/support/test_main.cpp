@@ -1,5 +1,23 @@
+#include "data/api/api_client.h"
+
 #include <QGuiApplication>
+#include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
+
+namespace {
+
+// After each case (its fixture and servers gone), lets the commands it left under way fail
+// and their coroutines finish, instead of leaving them suspended for the leak checker to find
+// at exit.
+class CommandsDrained : public ::testing::EmptyTestEventListener {
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    if (!QTest::qWaitFor([] { return ApiClient::commandsInFlight() == 0; }, 10000))
+      std::fprintf(stderr, "%d commands still under way 10 s after the case\n", ApiClient::commandsInFlight());
+  }
+};
+
+} // namespace
 
 // Every test program gets a GUI application object, so that event loops, timers, the
 // clipboard and QCoro coroutines behave as they do in the client.
@@ -7,5 +25,6 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new CommandsDrained);
   return RUN_ALL_TESTS();
 }

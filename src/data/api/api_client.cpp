@@ -154,12 +154,28 @@ void reportExpired(SessionEvents::Expiry expiry) {
 }
 } // namespace
 
+namespace {
+int inFlight = 0;
+
+struct InFlight {
+  InFlight() { ++inFlight; }
+  ~InFlight() { --inFlight; }
+  InFlight(const InFlight&) = delete;
+  InFlight& operator=(const InFlight&) = delete;
+};
+} // namespace
+
+int ApiClient::commandsInFlight() {
+  return inFlight;
+}
+
 QString ApiClient::commandName(const nlohmann::ordered_json& body) {
   return body.is_object() && !body.empty() ? QString::fromStdString(body.begin().key()) : QStringLiteral("?");
 }
 
 QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool sendCookie,
                                           std::optional<QString> customizedCookie) {
+  const InFlight counted;
   const QString command = commandName(body);
   const QByteArray payload = QByteArray::fromStdString(body.dump());
   const BackendConfig config = BackendConfig::current();

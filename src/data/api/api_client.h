@@ -58,6 +58,9 @@ public:
   // to a command sent with the cookie sets, and reports an expired session (SessionEvents).
   QCoro::Task<ApiReply> postData(nlohmann::ordered_json body, bool sendCookie,
                                  std::optional<QString> customizedCookie = std::nullopt);
+  // How many commands of this process are under way (on the window's thread): what a caller
+  // that ends the event loop waits out, so that no command's coroutine is left suspended.
+  static int commandsInFlight();
 
 protected:
   // How a command carries the session cookie.
