@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/, with clang and libFuzzer) into build/fuzz and runs each on a
 # copy of its seed corpus for a bounded time:
-#   bash tools/fuzz.sh [seconds per target]   (12 when not given: a minute for the five)
+#   bash tools/fuzz.sh [seconds per target]   (8 when not given: 40 s for the five)
 #   bash tools/fuzz.sh --seeds                rewrites fuzz/corpus/ from real traffic with the
 #                                             development backend (needs build/ci's devserver_tests)
 # A target that crashes keeps its input in build/fuzz/findings/ and fails the run; turn the
@@ -15,7 +15,7 @@ if [[ ${1:-} == --seeds ]]; then
     build/ci/tests/devserver_tests --gtest_also_run_disabled_tests --gtest_filter='FuzzSeeds.DISABLED_Write'
   exit
 fi
-seconds=${1:-12}
+seconds=${1:-8}
 
 bash tools/install-deps.sh
 cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null

@@ -2,7 +2,7 @@
 # Installs, builds (the ci preset) and runs every test headless. The tests run on a private D-Bus session
 # with an unlocked gnome-keyring, in throw-away XDG folders, so nothing touches the
 # user's own keychain or settings. Then, unless ctest arguments were given: the accessibility walk,
-# a minute of fuzzing and the start-up benchmark's smoke run. Ends by printing how long each stage took.
+# 40 s of fuzzing and the start-up benchmark's smoke run. Ends by printing how long each stage took.
 #   bash tools/test.sh [--sanitize] [CTEST ARGUMENTS]
 # --sanitize builds the sanitize preset instead (AddressSanitizer with leak checking, and
 # UndefinedBehaviorSanitizer) and runs the same stages on it.

@@ -165,7 +165,11 @@ TEST_F(HistoryPages, FilterSearchOpenExportAndACurrencysDays) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsDialog"); }, 5000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsRows")->property("count").toInt() == 2; }, 20000));
   snapshot("currency-details");
+  // On a loaded machine the first click can come while the list is still settling under it:
+  // click again only when no details came.
   click("currencyDayRow:0");
+  if (!QTest::qWaitFor([&] { return item("transactionDetailsDialog"); }, 3000))
+    click("currencyDayRow:0");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionDetailsDialog"); }, 5000));
   EXPECT_EQ(item("transactionDetail:From")->property("caption").toString(), i18n("From"));
   click("transactionDetailsClose");

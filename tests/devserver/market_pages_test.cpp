@@ -118,10 +118,12 @@ TEST_F(MarketPages, ACoinWithoutADescriptionShowsNoAboutAndAShortOneNoReadMore) 
   click("marketRow:webcoin");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("detailsName") && text("detailsName") == "Webcoin"; }, 10000));
   QQuickItem* description = item("detailsDescription");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return description->property("text").toString().contains("white paper"); }, 5000));
   EXPECT_TRUE(description->isVisible());
   EXPECT_EQ(description->property("textFormat").toInt(), Qt::PlainText);
-  EXPECT_TRUE(description->property("text").toString().contains("white paper"));
-  EXPECT_FALSE(item("detailsReadMore")->isVisible()); // three lines are not cut
+  // Three lines are not cut. Whether they are is known once the page's layout has settled,
+  // which on a loaded machine can take a few frames after the name shows.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !item("detailsReadMore")->isVisible(); }, 3000));
 }
 
 TEST_F(MarketPages, ANewsCardOpensItsArticleInTheBrowser) {
