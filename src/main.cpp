@@ -2,6 +2,7 @@
 
 #include "core/screen_scale.h"
 #include "core/themes/inter_typeface.h"
+#include "data/api/backend_config.h"
 #include "data/api/network_images.h"
 #include "data/repositories/repository.h"
 #include "lang/translation_scope.h"
@@ -17,6 +18,7 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QSet>
+#include <QThreadPool>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcStart, "velorapay.start")
@@ -61,6 +63,9 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
   // any) comes now rather than in the middle of the first page.
   [[maybe_unused]] const auto cookieRead = Utils::getCookie();
   [[maybe_unused]] const auto credentialsRead = Utils::getCredentials();
+  // The trusted authorities are read beside the start, so that neither the first frame nor
+  // the first command waits for the system's certificate store.
+  QThreadPool::globalInstance()->start([] { BackendConfig::current().caCertificates(); });
 
   InterTypeface::installAsDefault();
   ScreenScale::instance().trackWindow(view);

@@ -21,6 +21,7 @@ MyApp::MyApp(Connectivity* connectivity, std::unique_ptr<Repository> repository,
   Navigator::setInstance(&router_);
   Sessions::setInstance(&sessions_);
   QCoreApplication::instance()->installEventFilter(&escapeKeyFilter_);
+  QCoreApplication::instance()->installEventFilter(&returnKeyFilter_);
   // A child of the application: it lives as long as the application does.
   AutoLock::setInstance(new AutoLock(sessions_, this));
   if (connectivity)

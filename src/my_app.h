@@ -1,6 +1,7 @@
 #pragma once
 
 #include "escape_key_filter.h"
+#include "return_key_filter.h"
 #include "presentation/routes/app_router.h"
 #include "state/sessions.h"
 #include "utilities/bloc_providers.h"
@@ -41,5 +42,6 @@ private:
   AppRouter router_;
   Sessions sessions_;
   EscapeKeyFilter escapeKeyFilter_;
+  ReturnKeyFilter returnKeyFilter_;
   std::unique_ptr<ConnectivityMonitor> connectivityMonitor_;
 };

@@ -31,7 +31,7 @@ void RegisterGeneratedPlugins(PlatformServices& registry, QQuickView& window) {
     registry.registerService(PlatformServices::MessagingSetup,
                              new GatewayMessagingSetup(backend.pushGateway(), &window));
     registry.registerService(PlatformServices::PushMessaging,
-                             new GatewayPushMessaging(backend.pushGateway(), backend.caCertificates(), &window));
+                             new GatewayPushMessaging(backend.pushGateway(), [backend] { return backend.caCertificates(); }, &window));
   }
   auto* notifications = new DesktopNotifications(&window);
   registry.registerService(PlatformServices::LocalNotifications, notifications);

@@ -6,6 +6,8 @@
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <thread>
+#include <vector>
 
 namespace {
 struct EndpointCase {
@@ -58,9 +60,28 @@ TEST(BackendConfig, TrustedCertificateIsAddedToTheSystemAuthorities) {
   ThrowAwayCertificate certificate;
   ASSERT_TRUE(certificate.isValid());
   const auto config = BackendConfig::fromValues("https://a.example/", certificate.certificatePath());
+  EXPECT_EQ(config.trustedCertificates(), QList{certificate.certificate()});
   EXPECT_TRUE(config.caCertificates().contains(certificate.certificate()));
   EXPECT_EQ(config.caCertificates().size(), QSslConfiguration::systemCaCertificates().size() + 1);
   EXPECT_TRUE(BackendConfig::fromValues("https://a.example/").caCertificates().isEmpty());
+}
+
+// The system's set is read once, even when threads ask at the same time and copies are asked.
+TEST(BackendConfig, AuthoritiesAreReadOnceForEveryThreadAndCopy) {
+  ThrowAwayCertificate certificate;
+  ASSERT_TRUE(certificate.isValid());
+  const auto config = BackendConfig::fromValues("https://a.example/", certificate.certificatePath());
+  const BackendConfig copy = config;
+  QList<QSslCertificate> seen[4];
+  std::vector<std::thread> askers;
+  for (auto& list : seen)
+    askers.emplace_back([&copy, &list] { list = copy.caCertificates(); });
+  for (auto& asker : askers)
+    asker.join();
+  for (const auto& list : seen)
+    EXPECT_EQ(list, config.caCertificates());
+  // Kept, not read again: the lists share their storage.
+  EXPECT_TRUE(config.caCertificates().isSharedWith(copy.caCertificates()));
 }
 
 TEST(BackendConfig, UnusableTrustFileIsRefused) {

@@ -93,4 +93,63 @@ TEST_F(DialogHostTest, DialogsGoWithTheirPage) {
   EXPECT_FALSE(dialog);
 }
 
+// Tab and Shift+Tab go round the top dialog's controls and never reach the page beneath; once
+// it closes, Tab reaches the page again.
+TEST_F(ControlFixture, TabStaysWithinTheTopDialog) {
+  QQuickItem* page = place(R"(
+    Item {
+      width: 800; height: 600
+      function openForm() { return dialogs.open(form, {}); }
+      function close(dialog) { dialogs.close(dialog); }
+      Column {
+        Button { objectName: "pageFirst"; text: "first" }
+        Button { objectName: "pageSecond"; text: "second" }
+      }
+      property Component form: Rectangle {
+        required property Item host
+        anchors.centerIn: parent
+        width: 300; height: 200
+        Column {
+          TextField { objectName: "dialogName" }
+          CheckBox { objectName: "dialogCheck"; text: "keep" }
+          Button { objectName: "dialogSave"; text: "save" }
+          Button { text: "hidden"; visible: false }
+        }
+      }
+      DialogHost { id: dialogs; anchors.fill: parent }
+    })");
+  ASSERT_TRUE(page);
+  QVariant opened;
+  QMetaObject::invokeMethod(page, "openForm", Q_RETURN_ARG(QVariant, opened));
+  ASSERT_TRUE(opened.value<QQuickItem*>());
+  const auto focused = [this] {
+    QQuickItem* item = window.activeFocusItem();
+    while (item && item->objectName().isEmpty())
+      item = item->parentItem(); // a text field's inner editor has no name of its own
+    return item ? item->objectName() : QString();
+  };
+  QStringList forward;
+  for (int i = 0; i < 7; ++i) {
+    QTest::keyClick(&window, Qt::Key_Tab);
+    forward << focused();
+  }
+  EXPECT_EQ(forward, (QStringList{"dialogName", "dialogCheck", "dialogSave", "dialogName", "dialogCheck",
+                                  "dialogSave", "dialogName"}));
+  QStringList backward;
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
+    backward << focused();
+  }
+  EXPECT_EQ(backward, (QStringList{"dialogSave", "dialogCheck", "dialogName", "dialogSave"}));
+
+  QMetaObject::invokeMethod(page, "close", Q_ARG(QVariant, opened));
+  page->forceActiveFocus();
+  QStringList afterwards;
+  for (int i = 0; i < 2; ++i) {
+    QTest::keyClick(&window, Qt::Key_Tab);
+    afterwards << focused();
+  }
+  EXPECT_EQ(afterwards, (QStringList{"pageFirst", "pageSecond"}));
+}
+
 } // namespace

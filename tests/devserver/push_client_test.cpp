@@ -23,8 +23,8 @@ class PushClient : public ::testing::Test {
 protected:
   std::unique_ptr<GatewayPushMessaging> clientOf(const Server& server) {
     return std::make_unique<GatewayPushMessaging>(
-        gatewayOf(server), QSslCertificate::fromPath(QString::fromStdString(server->certificatePath())), Quick,
-        nullptr);
+        gatewayOf(server), [&server = server] { return QSslCertificate::fromPath(QString::fromStdString(server->certificatePath())); },
+        Quick, nullptr);
   }
   Json push(const std::string& token, Json message) {
     message["token"] = token;

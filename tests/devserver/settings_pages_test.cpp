@@ -293,8 +293,9 @@ protected:
   const QUrl gateway{QStringLiteral("wss://127.0.0.1:%1/").arg(backend->pushPort())};
   NotificationServer centre;
   GatewayMessagingSetup setup{gateway, nullptr};
-  GatewayPushMessaging push{gateway, QSslCertificate::fromPath(QString::fromStdString(backend->certificatePath())),
-                            nullptr};
+  GatewayPushMessaging push{
+      gateway, [this] { return QSslCertificate::fromPath(QString::fromStdString(backend->certificatePath())); },
+      nullptr};
   DesktopNotifications notifications;
   NotificationService service;
 };

@@ -40,10 +40,10 @@ QNetworkAccessManager& networkClient(const BackendConfig& config) {
   if (!client) {
     client = new QNetworkAccessManager(QCoreApplication::instance());
     client->setCookieJar(new NoCookieJar(client));
-  } else if (trusted != config.caCertificates()) {
+  } else if (trusted != config.trustedCertificates()) {
     client->clearConnectionCache();
   }
-  trusted = config.caCertificates();
+  trusted = config.trustedCertificates();
   return *client;
 }
 
@@ -96,7 +96,7 @@ QNetworkRequest commandRequest(const BackendConfig& config) {
   request.setRawHeader("project", Utils::getAppHeader().toUtf8());
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
   request.setTransferTimeout(static_cast<int>(config.transferTimeout().count()));
-  if (!config.caCertificates().isEmpty()) {
+  if (!config.trustedCertificates().isEmpty()) {
     auto ssl = QSslConfiguration::defaultConfiguration();
     ssl.setCaCertificates(config.caCertificates());
     request.setSslConfiguration(ssl);

@@ -35,7 +35,7 @@ QUrl validatedAddress(const QString& text, const char* what, const char* secure,
           .toStdString());
 }
 
-QList<QSslCertificate> trustedCertificates(const QString& path) {
+QList<QSslCertificate> certificatesIn(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
     throw BackendConfig::Invalid(QStringLiteral("The trusted certificate file \"%1\" cannot be read: %2")
@@ -48,8 +48,7 @@ QList<QSslCertificate> trustedCertificates(const QString& path) {
   if (certificates.isEmpty())
     throw BackendConfig::Invalid(
         QStringLiteral("The file \"%1\" holds no certificate in PEM or DER form.").arg(path).toStdString());
-  // Added to the system's authorities, never in their place.
-  return QSslConfiguration::systemCaCertificates() + certificates;
+  return certificates;
 }
 
 std::chrono::milliseconds validatedTimeout(const QString& text) {
@@ -82,12 +81,20 @@ BackendConfig BackendConfig::fromValues(const QString& endpoint, const QString& 
   BackendConfig config;
   config.endpoint_ = validatedAddress(endpoint, "backend endpoint", "https", "http");
   if (!trustCertPath.isEmpty())
-    config.caCertificates_ = trustedCertificates(trustCertPath);
+    config.trusted_ = certificatesIn(trustCertPath);
   if (!timeoutSeconds.isEmpty())
     config.transferTimeout_ = validatedTimeout(timeoutSeconds);
   if (!pushGateway.isEmpty())
     config.pushGateway_ = validatedAddress(pushGateway, "push gateway", "wss", "ws");
   return config;
+}
+
+QList<QSslCertificate> BackendConfig::caCertificates() const {
+  if (trusted_.isEmpty())
+    return {};
+  // Added to the system's authorities, never in their place.
+  std::call_once(authorities_->read, [this] { authorities_->all = QSslConfiguration::systemCaCertificates() + trusted_; });
+  return authorities_->all;
 }
 
 void BackendConfig::addOptions(QCommandLineParser& parser) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 #include <chrono>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 class QCommandLineParser;
@@ -34,8 +36,13 @@ public:
   static void setCurrent(const BackendConfig& config);
 
   const QUrl& endpoint() const { return endpoint_; }
-  // Certificate authorities for requests: empty means the system's own set.
-  const QList<QSslCertificate>& caCertificates() const { return caCertificates_; }
+  // The certificate authorities requests trust: the system's own set plus the trusted file's
+  // certificates; empty (the system's own set, left to the TLS library) without a trusted
+  // file. Read the first time it is asked for, from any thread, and kept: reading the
+  // system's set takes a good part of a second, which the start of the program must not wait for.
+  QList<QSslCertificate> caCertificates() const;
+  // The trusted file's own certificates.
+  const QList<QSslCertificate>& trustedCertificates() const { return trusted_; }
   std::chrono::milliseconds transferTimeout() const { return transferTimeout_; }
   // The push gateway's WebSocket address (wss; ws only on loopback), empty for none. It
   // trusts the same certificate authorities as the requests.
@@ -43,7 +50,12 @@ public:
 
 private:
   QUrl endpoint_;
-  QList<QSslCertificate> caCertificates_;
+  struct Authorities {
+    std::once_flag read;
+    QList<QSslCertificate> all;
+  };
+  QList<QSslCertificate> trusted_;
+  std::shared_ptr<Authorities> authorities_ = std::make_shared<Authorities>(); // shared by copies
   std::chrono::milliseconds transferTimeout_ = DefaultTimeout;
   QUrl pushGateway_;
 };

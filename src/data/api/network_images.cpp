@@ -31,10 +31,10 @@ protected:
     }
     QNetworkRequest request(original);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    const QList<QSslCertificate> extra = BackendConfig::current().caCertificates();
-    if (!extra.isEmpty()) {
+    const QList<QSslCertificate> authorities = BackendConfig::current().caCertificates();
+    if (!authorities.isEmpty()) {
       QSslConfiguration ssl = request.sslConfiguration();
-      ssl.setCaCertificates(QSslConfiguration::systemCaCertificates() + extra);
+      ssl.setCaCertificates(authorities);
       request.setSslConfiguration(ssl);
     }
     return QNetworkAccessManager::createRequest(operation, request, data);

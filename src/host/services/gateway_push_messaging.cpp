@@ -8,18 +8,13 @@
 
 Q_LOGGING_CATEGORY(lcMessaging, "velorapay.messaging")
 
-GatewayPushMessaging::GatewayPushMessaging(const QUrl& gateway, const QList<QSslCertificate>& caCertificates,
-                                           QObject* parent)
-    : GatewayPushMessaging(gateway, caCertificates, Timing{}, parent) {}
+GatewayPushMessaging::GatewayPushMessaging(const QUrl& gateway, Authorities authorities, QObject* parent)
+    : GatewayPushMessaging(gateway, std::move(authorities), Timing{}, parent) {}
 
-GatewayPushMessaging::GatewayPushMessaging(const QUrl& gateway, const QList<QSslCertificate>& caCertificates,
-                                           Timing timing, QObject* parent)
-    : PushMessaging(parent), gateway_(gateway), timing_(timing), retry_(timing.firstRetry) {
-  if (!caCertificates.isEmpty()) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates(caCertificates);
-    socket_.setSslConfiguration(tls);
-  }
+GatewayPushMessaging::GatewayPushMessaging(const QUrl& gateway, Authorities authorities, Timing timing,
+                                           QObject* parent)
+    : PushMessaging(parent), gateway_(gateway), authorities_(std::move(authorities)), timing_(timing),
+      retry_(timing.firstRetry) {
   socket_.setMaxAllowedIncomingMessageSize(MaxMessageBytes);
   socket_.setMaxAllowedIncomingFrameSize(MaxMessageBytes);
   reopen_.setSingleShot(true);
@@ -71,6 +66,14 @@ void GatewayPushMessaging::deleteToken() {
 
 void GatewayPushMessaging::open() {
   qCInfo(lcMessaging) << "connecting to the push gateway at" << gateway_.toString(QUrl::RemoveUserInfo);
+  if (authorities_) {
+    if (const QList<QSslCertificate> trusted = authorities_(); !trusted.isEmpty()) {
+      QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+      tls.setCaCertificates(trusted);
+      socket_.setSslConfiguration(tls);
+    }
+    authorities_ = nullptr;
+  }
   socket_.open(QNetworkRequest(gateway_));
 }
 

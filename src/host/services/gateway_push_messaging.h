@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <QWebSocket>
 #include <chrono>
+#include <functional>
 
 // Push messaging through the push gateway: one WebSocket (wss, or ws on loopback) on which this
 // installation registers its token and receives its messages. Each way one JSON text message:
@@ -30,9 +31,12 @@ public:
   };
   static constexpr quint64 MaxMessageBytes = 64 * 1024;
 
-  GatewayPushMessaging(const QUrl& gateway, const QList<QSslCertificate>& caCertificates, QObject* parent = nullptr);
-  GatewayPushMessaging(const QUrl& gateway, const QList<QSslCertificate>& caCertificates, Timing timing,
-                       QObject* parent);
+  // The certificate authorities to trust (empty: the system's own), asked for when the first
+  // connection opens rather than while the window is being made.
+  using Authorities = std::function<QList<QSslCertificate>()>;
+
+  GatewayPushMessaging(const QUrl& gateway, Authorities authorities, QObject* parent = nullptr);
+  GatewayPushMessaging(const QUrl& gateway, Authorities authorities, Timing timing, QObject* parent);
   ~GatewayPushMessaging() override;
 
   bool isConfigured() const override { return true; }
@@ -50,6 +54,7 @@ private:
   void ping();
 
   QUrl gateway_;
+  Authorities authorities_; // until the first connection takes them
   Timing timing_;
   QWebSocket socket_;
   QString token_; // as the gateway handed it out on this connection or an earlier one

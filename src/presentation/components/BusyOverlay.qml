@@ -27,15 +27,20 @@ Popup {
         implicitWidth: 48
         implicitHeight: 48
 
-        DropShadow {
+        // Made when the overlay first shows: the effect builds its shaders when it is made,
+        // which the start of the program must not wait for.
+        Loader {
             anchors.fill: panel
-            source: panel
-            color: "#19000000"
-            horizontalOffset: 0
-            verticalOffset: 8
-            radius: 16
-            samples: 33
-            transparentBorder: true
+            active: overlay.visible
+            sourceComponent: DropShadow {
+                source: panel
+                color: "#19000000"
+                horizontalOffset: 0
+                verticalOffset: 8
+                radius: 16
+                samples: 33
+                transparentBorder: true
+            }
         }
         Rectangle {
             id: panel

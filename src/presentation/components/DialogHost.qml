@@ -3,7 +3,7 @@ import Velorapay
 
 // The modal dialogs of a page, drawn as plain items inside it: each over its own barrier
 // (default black at 20 %), which takes every click and closes nothing. Escape closes nothing
-// either. A dialog is opened from a component; it gets `host` and closes itself with
+// either; Tab stays within the top dialog. A dialog is opened from a component; it gets `host` and closes itself with
 // host.close(dialog, result); `onClosed` gets the result (undefined when closed by
 // closeTop or closeAll). The dialogs go with the page: leaving the page closes them all.
 // Toasts and the window's overlays are drawn above the page, so above every dialog too.
@@ -12,6 +12,12 @@ Item {
 
     readonly property int count: stack.length
     property var stack: []
+    readonly property Item topDialog: count > 0 ? stack[count - 1].dialog : null
+
+    // Tab goes round the controls of the top dialog only.
+    TabFence {
+        scope: root.topDialog
+    }
 
     // Opens `component` with `properties`; `onClosed(result)` runs when it closes.
     function open(component, properties, onClosed, barrierColor) {

@@ -36,6 +36,7 @@ Item {
         selectionColor: "transparent"
         selectedTextColor: "transparent"
         echoMode: TextInput.Password
+        activeFocusOnTab: true
         cursorVisible: false
         cursorDelegate: Item {
         }

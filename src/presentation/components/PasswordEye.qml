@@ -12,7 +12,8 @@ AbstractButton {
 
     implicitWidth: 24 + gap
     implicitHeight: 24
-    focusPolicy: Qt.NoFocus
+    // Reached with Tab; a click leaves the focus (and the caret) in the field.
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.Button
     Accessible.name: shown ? I18n.t("Hide password") : I18n.t("Show password")
     Accessible.onPressAction: root.clicked()

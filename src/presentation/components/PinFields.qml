@@ -56,6 +56,7 @@ Item {
         selectionColor: "transparent"
         selectedTextColor: "transparent"
         focus: true
+        activeFocusOnTab: true
         maximumLength: root.length
         inputMethodHints: Qt.ImhDigitsOnly
         cursorVisible: false

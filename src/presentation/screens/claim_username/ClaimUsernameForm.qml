@@ -51,6 +51,7 @@ ColumnLayout {
             TextInput {
                 id: field
                 objectName: "usernameField"
+                activeFocusOnTab: true
                 width: Math.max(1, contentWidth + 1)
                 font: AppStyles.paragraph02.font
                 color: MyColors.neutralGrey900

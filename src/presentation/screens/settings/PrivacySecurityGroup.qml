@@ -119,8 +119,6 @@ ColumnLayout {
         Accessible.name: TextRules.shown(title, true)
         Accessible.description: description
         Accessible.onPressAction: if (pressable) card.clicked()
-        Keys.onReturnPressed: if (pressable) card.clicked()
-        Keys.onEnterPressed: if (pressable) card.clicked()
 
         background: Rectangle {
             color: MyColors.white

@@ -1,0 +1,54 @@
+#include "presentation/components/tab_fence.h"
+
+#include <QKeyEvent>
+#include <QQuickWindow>
+
+void TabFence::setScope(QQuickItem* scope) {
+  if (scope == scope_)
+    return;
+  if (scope_)
+    disconnect(scope_, nullptr, this, nullptr);
+  scope_ = scope;
+  if (scope_)
+    connect(scope_, &QQuickItem::windowChanged, this, &TabFence::watchWindow);
+  watchWindow(scope_ ? scope_->window() : nullptr);
+  emit scopeChanged();
+}
+
+void TabFence::watchWindow(QQuickWindow* window) {
+  if (window_)
+    window_->removeEventFilter(this);
+  window_ = window;
+  if (window_)
+    window_->installEventFilter(this);
+}
+
+QQuickItem* TabFence::nextInside(QQuickItem* scope, QQuickItem* from, bool forward) {
+  QQuickItem* start = from ? from : scope;
+  // The focus chain is a ring over the whole window; one round is enough to find the scope's
+  // next control or to learn that it has none.
+  QQuickItem* first = nullptr;
+  for (QQuickItem* item = start->nextItemInFocusChain(forward); item; item = item->nextItemInFocusChain(forward)) {
+    if (scope->isAncestorOf(item))
+      return item;
+    if (item == first || item == start)
+      return nullptr;
+    if (!first)
+      first = item;
+  }
+  return nullptr;
+}
+
+bool TabFence::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && scope_ && scope_->isVisible() && watched == window_) {
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    if (tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
+      if (QQuickItem* next = nextInside(scope_, window_->activeFocusItem(), forward))
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
