@@ -6,21 +6,9 @@
 void TabFence::setScope(QQuickItem* scope) {
   if (scope == scope_)
     return;
-  if (scope_)
-    disconnect(scope_, nullptr, this, nullptr);
   scope_ = scope;
-  if (scope_)
-    connect(scope_, &QQuickItem::windowChanged, this, &TabFence::watchWindow);
-  watchWindow(scope_ ? scope_->window() : nullptr);
+  follow(scope);
   emit scopeChanged();
-}
-
-void TabFence::watchWindow(QQuickWindow* window) {
-  if (window_)
-    window_->removeEventFilter(this);
-  window_ = window;
-  if (window_)
-    window_->installEventFilter(this);
 }
 
 QQuickItem* TabFence::nextInside(QQuickItem* scope, QQuickItem* from, bool forward) {
@@ -40,12 +28,13 @@ QQuickItem* TabFence::nextInside(QQuickItem* scope, QQuickItem* from, bool forwa
 }
 
 bool TabFence::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && scope_ && scope_->isVisible() && watched == window_) {
+  QQuickWindow* window = watchedWindow();
+  if (event->type() == QEvent::KeyPress && scope_ && scope_->isVisible() && watched == window) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
     if (tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
-      if (QQuickItem* next = nextInside(scope_, window_->activeFocusItem(), forward))
+      if (QQuickItem* next = nextInside(scope_, window->activeFocusItem(), forward))
         next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
+#include "presentation/components/item_window_filter.h"
 
-class QQuickWindow;
+#include <QtQml/qqmlregistration.h>
 
 // Keeps Tab and Shift+Tab inside `scope` while it is set: from its last control the focus
 // comes round to its first, and back, and never reaches what lies beneath it. A modal dialog
 // drawn as an item of its page (see DialogHost) needs it; Qt Quick's own popups fence
 // themselves.
-class TabFence : public QObject {
+class TabFence : public ItemWindowFilter {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QQuickItem* scope READ scope WRITE setScope NOTIFY scopeChanged)
 
 public:
-  using QObject::QObject;
+  using ItemWindowFilter::ItemWindowFilter;
 
   QQuickItem* scope() const { return scope_; }
   void setScope(QQuickItem* scope);
@@ -33,8 +30,5 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void watchWindow(QQuickWindow* window);
-
   QPointer<QQuickItem> scope_;
-  QPointer<QQuickWindow> window_;
 };

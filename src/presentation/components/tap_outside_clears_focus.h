@@ -1,23 +1,20 @@
 #pragma once
 
-#include <QObject>
-#include <QPointer>
-#include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
+#include "presentation/components/item_window_filter.h"
 
-class QQuickWindow;
+#include <QtQml/qqmlregistration.h>
 
 // A press anywhere in the window outside `field` takes the keyboard focus away from the
 // field while it has it, the way a click beside a text box ends its editing. A press on the
 // field's `companion` (such as its suggestion list) counts as inside.
-class TapOutsideClearsFocus : public QObject {
+class TapOutsideClearsFocus : public ItemWindowFilter {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QQuickItem* field READ field WRITE setField NOTIFY fieldChanged)
   Q_PROPERTY(QQuickItem* companion MEMBER companion_ NOTIFY companionChanged)
 
 public:
-  using QObject::QObject;
+  using ItemWindowFilter::ItemWindowFilter;
 
   QQuickItem* field() const { return field_; }
   void setField(QQuickItem* field);
@@ -30,9 +27,6 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  void watchWindow(QQuickWindow* window);
-
   QPointer<QQuickItem> field_;
   QPointer<QQuickItem> companion_;
-  QPointer<QQuickWindow> window_;
 };
