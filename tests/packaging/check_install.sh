@@ -9,7 +9,7 @@ prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 id=com.velorapay.Velorapay
-for file in bin/velorapay lib/velorapay/libApp.so "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
+for file in bin/velorapay lib/velorapay/libApp.so lib/velorapay/libvelorapay-film-probe.so "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$id.svg" "share/icons/hicolor/48x48/apps/$id.png" \
   "share/icons/hicolor/256x256/apps/$id.png"; do
   [ -f "$prefix/$file" ] || { echo "missing: $file" >&2; exit 1; }
