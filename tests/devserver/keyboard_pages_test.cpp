@@ -1,6 +1,6 @@
 // Every dialog of the signed-in pages from the keyboard alone: Tab goes round each control a
 // screen reader offers (buttons, links, check boxes, tabs, fields, rows) without leaving the
-// dialog, and Return on its Close or Cancel button closes it.
+// dialog, and Return on its Close, Cancel or Go Back button closes it.
 
 #include "access_pages_fixture.h"
 
@@ -15,6 +15,7 @@ struct DialogCase {
   const char* name;
   const char* page;                // the side menu entry of the page it opens from
   std::vector<const char*> opener; // clicked in turn; the last one opens the dialog
+  std::function<void()> then = {}; // what else it takes, such as a passcode typed
 };
 
 bool interactive(QAccessible::Role role) {
@@ -89,24 +90,31 @@ protected:
     for (QQuickItem* control : controls)
       EXPECT_TRUE(reached.contains(control)) << "Tab never reaches " << describe(control).toStdString();
   }
-  // Tabs to the dialog's Close or Cancel button and presses Return on it.
+  // Answers the passcode check that guards a change, which then gives way to the next dialog.
+  void passcodeChecked() {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("passcodeCheck"); }, 5000));
+    typeDigits("passcodeCheckCells", pagetest::Passcode);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item("passcodeCheck") && topDialog(); }, 5000));
+  }
+  // Tabs to the dialog's Close, Cancel or Go Back button and presses Return on it.
   void closeWithReturn(QQuickItem* dialog) {
     QPointer<QQuickItem> open = dialog;
     for (int i = 0; i < 60; ++i) {
       QTest::keyClick(&view, Qt::Key_Tab);
       QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view.activeFocusItem());
       const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
-      if (name == QLatin1String("Close") || name == QLatin1String("Cancel")) {
+      if (name == QLatin1String("Close") || name == QLatin1String("Cancel") || name == QLatin1String("Go Back")) {
         QTest::keyClick(&view, Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !open || topDialog() != open; }, 5000)) << "Return did not close it";
         return;
       }
     }
-    FAIL() << "no Close or Cancel button to reach";
+    FAIL() << "no Close, Cancel or Go Back button to reach";
   }
 };
 
 TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
+  createAccount("bob@example.com", true, "bobby");
   createAccount(AnnEmail, true, "annie");
   backend.control("seed-transactions", {{"email", AnnEmail}, {"count", 5}, {"seed", 1}}); // the history's filters show
   startAtEntryPage();
@@ -120,7 +128,10 @@ TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
       {"currency details", "Dashboard", {"currencyRow:BTC"}},
       {"keyboard shortcuts", "Dashboard", {"menuEntry:Help & Support", "keyboardShortcutsItem"}},
       {"new contact", "Contacts", {"addNewContact"}},
+      {"contact by address", "Contacts", {"addNewContact", "addByAddress"}},
+      {"contact by username", "Contacts", {"addNewContact", "addByUsername"}},
       {"send form", "Dashboard", {"homeSend", "pickerRow:BTC"}},
+      {"contacts to send to", "Dashboard", {"homeSend", "pickerRow:BTC", "sendContactsLink"}},
       {"username change", "Dashboard", {"headerAvatar", "profileChangeUsername"}},
       {"transaction type filter", "Transactions", {"transactionTypeWidget"}},
       {"date filter", "Transactions", {"dateRangeWidget"}},
@@ -131,6 +142,17 @@ TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
       {"close account", "Settings", {"closeAccount"}},
       {"passcode before a new passcode", "Settings", {"changePasscodeCard"}},
       {"passcode before a new password", "Settings", {"changePasswordCard"}},
+      {"new passcode", "Settings", {"changePasscodeCard"}, [&] { passcodeChecked(); }},
+      {"new password", "Settings", {"changePasswordCard"}, [&] { passcodeChecked(); }},
+      {"transaction details", "Transactions", {"transactionRow:0"}},
+      {"send summary", "Dashboard", {"homeSend"}, [&] {
+         click("pickerRow:BTC");
+         ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendRecipient") && !item("selectCurrencyDialog"); }, 5000));
+         click("internalTab");
+         type("sendRecipient", "bobby");
+         type("sendAmount", "0.001");
+         continueToSummary();
+       }},
   };
   for (const DialogCase& dialogCase : cases) {
     SCOPED_TRACE(dialogCase.name);
@@ -142,6 +164,9 @@ TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
       if (dialogCase.page == std::string_view("Settings"))
         revealInSettings(opener);
       click(opener);
+    }
+    if (dialogCase.then) {
+      ASSERT_NO_FATAL_FAILURE(dialogCase.then());
     }
     QQuickItem* dialog = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (dialog = topDialog()) != nullptr; }, 5000));
