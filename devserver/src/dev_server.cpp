@@ -370,6 +370,10 @@ void DevServer::start() {
   s.routePages();
   s.routeControls();
   s.listener = std::thread([&s] { s.http->listen_after_bind(); });
+  // The server's stop() does nothing until its loop runs, so a stop right after the start
+  // would leave the listener accepting forever; the start returns once the loop runs.
+  for (int waited = 0; !s.http->is_running() && waited < 5000; ++waited)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   if (s.options.marketDriftSeconds > 0) {
     s.drift = std::thread([&s] {
       std::unique_lock lock(s.driftMutex);
