@@ -1,4 +1,4 @@
-// Every dialog of the signed-in pages from the keyboard alone: Tab goes round each control a
+// The dialogs of the signed-in pages from the keyboard alone: Tab goes round each control a
 // screen reader offers (buttons, links, check boxes, tabs, fields, rows) without leaving the
 // dialog, and Return on its Close, Cancel or Go Back button closes it.
 
