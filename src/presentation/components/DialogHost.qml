@@ -3,9 +3,10 @@ import Velorapay
 
 // The modal dialogs of a page, drawn as plain items inside it: each over its own barrier
 // (default black at 20 %), which takes every click and closes nothing. Escape closes nothing
-// either; Tab stays within the top dialog. A dialog is opened from a component; it gets `host` and closes itself with
-// host.close(dialog, result); `onClosed` gets the result (undefined when closed by
-// closeTop or closeAll). The dialogs go with the page: leaving the page closes them all.
+// either; Tab stays within the top dialog. A dialog is opened from a component; it gets
+// `host` and closes itself with host.close(dialog, result); `onClosed` gets the result
+// (undefined when closed by closeTop or closeAll). The dialogs go with the page: leaving the
+// page closes them all.
 // Toasts and the window's overlays are drawn above the page, so above every dialog too.
 Item {
     id: root

@@ -1,6 +1,5 @@
 #include "presentation/components/item_window_filter.h"
 
-
 void ItemWindowFilter::follow(QQuickItem* item) {
   if (item_)
     disconnect(item_, nullptr, this, nullptr);

@@ -18,6 +18,7 @@ public:
 protected:
   // Follows `item` (none when null) to whichever window it is in.
   void follow(QQuickItem* item);
+  QQuickItem* followed() const { return item_; }
   QQuickWindow* watchedWindow() const { return window_; }
 
 private:

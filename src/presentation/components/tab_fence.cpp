@@ -3,15 +3,10 @@
 #include <QKeyEvent>
 #include <QQuickWindow>
 
-void TabFence::setScope(QQuickItem* scope) {
-  if (scope == scope_)
-    return;
-  scope_ = scope;
-  follow(scope);
-  emit scopeChanged();
-}
-
-QQuickItem* TabFence::nextInside(QQuickItem* scope, QQuickItem* from, bool forward) {
+namespace {
+// The control inside `scope` that Tab (forward) or Shift+Tab moves to from `from`; null when
+// the scope holds none.
+QQuickItem* nextInside(QQuickItem* scope, QQuickItem* from, bool forward) {
   QQuickItem* start = from ? from : scope;
   // The focus chain is a ring over the whole window; one round is enough to find the scope's
   // next control or to learn that it has none.
@@ -26,15 +21,24 @@ QQuickItem* TabFence::nextInside(QQuickItem* scope, QQuickItem* from, bool forwa
   }
   return nullptr;
 }
+} // namespace
+
+void TabFence::setScope(QQuickItem* scope) {
+  if (scope == followed())
+    return;
+  follow(scope);
+  emit scopeChanged();
+}
 
 bool TabFence::eventFilter(QObject* watched, QEvent* event) {
   QQuickWindow* window = watchedWindow();
-  if (event->type() == QEvent::KeyPress && scope_ && scope_->isVisible() && watched == window) {
+  QQuickItem* scope = followed();
+  if (event->type() == QEvent::KeyPress && scope && scope->isVisible() && watched == window) {
     const auto& key = static_cast<const QKeyEvent&>(*event);
     const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
     if (tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       const bool forward = key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier);
-      if (QQuickItem* next = nextInside(scope_, window->activeFocusItem(), forward))
+      if (QQuickItem* next = nextInside(scope, window->activeFocusItem(), forward))
         next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return true;
     }

@@ -16,19 +16,12 @@ class TabFence : public ItemWindowFilter {
 public:
   using ItemWindowFilter::ItemWindowFilter;
 
-  QQuickItem* scope() const { return scope_; }
+  QQuickItem* scope() const { return followed(); }
   void setScope(QQuickItem* scope);
-
-  // The control inside `scope` that Tab (forward) or Shift+Tab moves to from `from`; null
-  // when the scope holds none.
-  static QQuickItem* nextInside(QQuickItem* scope, QQuickItem* from, bool forward);
 
 signals:
   void scopeChanged();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-  QPointer<QQuickItem> scope_;
 };

@@ -3,21 +3,21 @@
 #include <QMouseEvent>
 
 void TapOutsideClearsFocus::setField(QQuickItem* field) {
-  if (field == field_)
+  if (field == followed())
     return;
-  field_ = field;
   follow(field);
   emit fieldChanged();
 }
 
 bool TapOutsideClearsFocus::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress && field_ && field_->hasActiveFocus()) {
+  QQuickItem* field = followed();
+  if (event->type() == QEvent::MouseButtonPress && field && field->hasActiveFocus()) {
     const QPointF scenePosition = static_cast<QMouseEvent*>(event)->scenePosition();
     const auto pressedOn = [&scenePosition](QQuickItem* item) {
       return item && item->isVisible() && item->contains(item->mapFromScene(scenePosition));
     };
-    if (!pressedOn(field_) && !pressedOn(companion_))
-      field_->setFocus(false);
+    if (!pressedOn(field) && !pressedOn(companion_))
+      field->setFocus(false);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -16,7 +16,7 @@ class TapOutsideClearsFocus : public ItemWindowFilter {
 public:
   using ItemWindowFilter::ItemWindowFilter;
 
-  QQuickItem* field() const { return field_; }
+  QQuickItem* field() const { return followed(); }
   void setField(QQuickItem* field);
 
 signals:
@@ -27,6 +27,5 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  QPointer<QQuickItem> field_;
   QPointer<QQuickItem> companion_;
 };
