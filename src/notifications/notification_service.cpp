@@ -12,7 +12,7 @@
 Q_LOGGING_CATEGORY(lcPush, "velorapay.push")
 
 namespace {
-NotificationService* current = nullptr;
+NotificationService* currentService = nullptr;
 
 template <class Service> Service* service(const char* name) {
   return PlatformServices::instance().get<Service>(name);
@@ -25,16 +25,16 @@ PushMessaging* configuredPush() {
 } // namespace
 
 NotificationService::NotificationService(QObject* parent) : QObject(parent) {
-  current = this;
+  currentService = this;
 }
 
 NotificationService::~NotificationService() {
-  if (current == this)
-    current = nullptr;
+  if (currentService == this)
+    currentService = nullptr;
 }
 
 NotificationService* NotificationService::instance() {
-  return current;
+  return currentService;
 }
 
 QCoro::Task<void> NotificationService::notificationsManagement() {

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 namespace {
-QPointer<AutoLock>& slot() {
+QPointer<AutoLock>& registeredAutoLock() {
   static QPointer<AutoLock> autoLock;
   return autoLock;
 }
@@ -41,11 +41,11 @@ AutoLock::AutoLock(Sessions& sessions, QObject* parent)
 }
 
 AutoLock* AutoLock::instance() {
-  return slot().data();
+  return registeredAutoLock().data();
 }
 
 void AutoLock::setInstance(AutoLock* autoLock) {
-  slot() = autoLock;
+  registeredAutoLock() = autoLock;
 }
 
 void AutoLock::setMinutes(int minutes) {

@@ -15,7 +15,7 @@
 Q_LOGGING_CATEGORY(lcSessions, "velorapay.sessions")
 
 namespace {
-QPointer<Sessions>& slot() {
+QPointer<Sessions>& registeredSessions() {
   static QPointer<Sessions> sessions;
   return sessions;
 }
@@ -39,14 +39,14 @@ Sessions::Sessions(Navigator& navigator, SessionCubit& sessionCubit, QObject* pa
 Sessions::~Sessions() = default;
 
 Sessions* Sessions::instance() {
-  return slot().data();
+  return registeredSessions().data();
 }
 
 void Sessions::setInstance(Sessions* sessions) {
   // The process-wide sessions, and they alone, answer the transport's reports.
-  if (Sessions* previous = slot().data())
+  if (Sessions* previous = registeredSessions().data())
     QObject::disconnect(&SessionEvents::instance(), &SessionEvents::expired, previous, &Sessions::onExpired);
-  slot() = sessions;
+  registeredSessions() = sessions;
   if (sessions)
     connect(&SessionEvents::instance(), &SessionEvents::expired, sessions, &Sessions::onExpired);
 }

@@ -6,17 +6,17 @@
 Q_LOGGING_CATEGORY(lcNavigator, "velorapay.navigator")
 
 namespace {
-QPointer<Navigator>& slot() {
+QPointer<Navigator>& registeredNavigator() {
   static QPointer<Navigator> navigator;
   return navigator;
 }
 } // namespace
 
 Navigator* Navigator::instance() {
-  return slot().data();
+  return registeredNavigator().data();
 }
 void Navigator::setInstance(Navigator* navigator) {
-  slot() = navigator;
+  registeredNavigator() = navigator;
 }
 
 void Navigator::replaceTop(const Route& route) {

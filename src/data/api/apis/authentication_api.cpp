@@ -28,17 +28,11 @@ FieldRecord notificationField(const char* name, bool on) {
   return ApiUtils::initiateField({{"type", "notifications"}, {"name", name}, {"value", on ? 1 : 0}});
 }
 
-MainAppResponse failure(std::optional<QString> msg = std::nullopt) {
-  return {Number(0), std::move(msg), {}};
-}
-MainAppResponse failure(const char* msg) {
-  return failure(QString::fromLatin1(msg));
-}
 const RegistrationResponseModel RegistrationFailure{0.0, std::nullopt, {}};
 } // namespace
 
 QCoro::Task<MainAppResponse> AuthenticationApi::getAppStartPage() {
-  return command(CommandBody::parameters("status", {}), Cookie::Session, failure());
+  return command(CommandBody::parameters("status", {}), Cookie::Session, MainAppResponse::failure());
 }
 
 QCoro::Task<MainAppResponse> AuthenticationApi::resumeSession(QString passcode, QString resumeProof) {
@@ -50,7 +44,7 @@ QCoro::Task<MainAppResponse> AuthenticationApi::resumeSession(QString passcode, 
 
 QCoro::Task<MainAppResponse> AuthenticationApi::login(QString email, QString password) {
   return command(CommandBody::fields("staticLoginUser", {emailField(email), passwordField(password)}), Cookie::Session,
-                 failure());
+                 MainAppResponse::failure());
 }
 
 QCoro::Task<RegistrationResponseModel> AuthenticationApi::emailAndPhoneRequestOTP(QString email) {
@@ -69,7 +63,7 @@ QCoro::Task<RegistrationResponseModel> AuthenticationApi::registerAccount(QStrin
 
 QCoro::Task<MainAppResponse> AuthenticationApi::enableBiometrics(QString passcode, std::optional<QString> deviceId) {
   return command(CommandBody::fields("staticUpdateUser", {passcodeField(passcode), deviceField(deviceId)}),
-                 Cookie::Session, failure("Error occured biometrics enable"));
+                 Cookie::Session, MainAppResponse::failure("Error occured biometrics enable"));
 }
 
 QCoro::Task<ResetPasswordResponseModel> AuthenticationApi::resetPasswordEmailRequestOTP(QString email) {
@@ -79,22 +73,22 @@ QCoro::Task<ResetPasswordResponseModel> AuthenticationApi::resetPasswordEmailReq
 
 QCoro::Task<MainAppResponse> AuthenticationApi::resetPasswordValidateEmailOTP(QString email, QString otp) {
   return command(CommandBody::fields("staticResetPassword", {emailField(email), codeField(email, otp)}),
-                 Cookie::Session, failure("Error occured validation email otp"));
+                 Cookie::Session, MainAppResponse::failure("Error occured validation email otp"));
 }
 
 QCoro::Task<MainAppResponse> AuthenticationApi::resetPasswordCreateNewPassowrd(QString password) {
   return command(CommandBody::fields("staticResetPassword", {passwordField(password)}), Cookie::Session,
-                 failure("Error occured create new password"));
+                 MainAppResponse::failure("Error occured create new password"));
 }
 
 QCoro::Task<MainAppResponse> AuthenticationApi::changePassword(QString password) {
   return command(CommandBody::fields("staticResetPassword", {passwordField(password)}), Cookie::Session,
-                 failure("Error occured validation email otp"));
+                 MainAppResponse::failure("Error occured validation email otp"));
 }
 
 QCoro::Task<MainAppResponse> AuthenticationApi::addUsername(QString username) {
   return command(CommandBody::fields("staticUpdateUser", {usernameField(username)}), Cookie::Session,
-                 failure("Error occured username"));
+                 MainAppResponse::failure("Error occured username"));
 }
 
 QCoro::Task<MainAppResponse> AuthenticationApi::enableNotification(bool news, bool priceChanges, bool promotions) {
@@ -102,5 +96,5 @@ QCoro::Task<MainAppResponse> AuthenticationApi::enableNotification(bool news, bo
       CommandBody::fields("staticUpdateUser", {notificationField("price_changes_notifications", priceChanges),
                                                notificationField("news_notifications", news),
                                                notificationField("promotions_notifications", promotions)}),
-      Cookie::Session, failure("Error occured notification enable"));
+      Cookie::Session, MainAppResponse::failure("Error occured notification enable"));
 }

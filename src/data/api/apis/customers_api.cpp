@@ -8,10 +8,6 @@ using CommandBody::parameters;
 using CommandBody::text;
 using Json = nlohmann::ordered_json;
 
-MainAppResponse failure(std::optional<QString> msg = std::nullopt) {
-  return {Number(0), std::move(msg), {}};
-}
-
 Json optionalText(const std::optional<QString>& value) {
   return value ? text(*value) : Json();
 }
@@ -54,7 +50,7 @@ QCoro::Task<ValidateAddressResponse> CustomersApi::validateAddress(QString addre
 }
 
 QCoro::Task<MainAppResponse> CustomersApi::getAppStatus() {
-  return command(parameters("status", {}), Cookie::Session, failure());
+  return command(parameters("status", {}), Cookie::Session, MainAppResponse::failure());
 }
 
 QCoro::Task<MainAppResponse> CustomersApi::getAppStatusOrThrow() {
@@ -63,12 +59,12 @@ QCoro::Task<MainAppResponse> CustomersApi::getAppStatusOrThrow() {
 
 QCoro::Task<MainAppResponse> CustomersApi::updateSetting(SourceMap setting) {
   return command(CommandBody::fields("staticUpdateUser", {ApiUtils::initiateField(setting)}), Cookie::Session,
-                 failure(QStringLiteral("Error occured update setting")));
+                 MainAppResponse::failure(QStringLiteral("Error occured update setting")));
 }
 
 QCoro::Task<MainAppResponse> CustomersApi::addContact(SourceMap contacts) {
   return command(CommandBody::fields("staticUpdateUser", {ApiUtils::initiateField(contacts)}), Cookie::Session,
-                 failure(QStringLiteral("Error occured add contact")));
+                 MainAppResponse::failure(QStringLiteral("Error occured add contact")));
 }
 
 QCoro::Task<CoinDetailsResponse> CustomersApi::getCoinDetails(QString coinId) {
@@ -92,7 +88,7 @@ QCoro::Task<UsernameAddressesResponse> CustomersApi::getInternalUsernameAddresse
 QCoro::Task<MainAppResponse> CustomersApi::logout() {
   Json body = Json::object();
   body["logout"] = Json::object(); // no "responseFormat"
-  return command(std::move(body), Cookie::Session, failure(QStringLiteral("Error occured logout")), noteLoginRequired);
+  return command(std::move(body), Cookie::Session, MainAppResponse::failure(QStringLiteral("Error occured logout")), noteLoginRequired);
 }
 
 QCoro::Task<DeleteAccountResponse> CustomersApi::deleteAccount(QString password) {

@@ -3,7 +3,7 @@
 namespace {
 
 // Market figures each row carries that the list does not show; still checked.
-constexpr const char* requiredFigures[] = {"price_change_24h",
+constexpr const char* rowRequiredFigures[] = {"price_change_24h",
                                            "atl_change_percentage",
                                            "market_cap_change_24h",
                                            "ath",
@@ -14,17 +14,17 @@ constexpr const char* requiredFigures[] = {"price_change_24h",
                                            "circulating_supply",
                                            "price_change_percentage_24h_in_currency",
                                            "low_24h"};
-constexpr const char* optionalFigures[] = {"total_supply", "max_supply"};
-constexpr const char* dates[] = {"atl_date", "ath_date", "last_updated"};
+constexpr const char* rowOptionalFigures[] = {"total_supply", "max_supply"};
+constexpr const char* rowDates[] = {"atl_date", "ath_date", "last_updated"};
 
-void checkUnkeptMembers(const JsonObjectReader& in) {
+void checkUnkeptRowMembers(const JsonObjectReader& in) {
   in.checkInteger("total_volume", Presence::Required);
-  for (const char* key : requiredFigures)
+  for (const char* key : rowRequiredFigures)
     in.checkReal(key, Presence::Required);
-  for (const char* key : optionalFigures)
+  for (const char* key : rowOptionalFigures)
     in.checkReal(key, Presence::Optional);
   in.checkInteger("fully_diluted_valuation", Presence::Optional);
-  for (const char* key : dates)
+  for (const char* key : rowDates)
     in.checkText(key, Presence::Required);
   in.checkRecord<SparklineIn7D>("sparkline_in_7d", Presence::Required);
 }
@@ -33,7 +33,7 @@ void checkUnkeptMembers(const JsonObjectReader& in) {
 
 MarketModel MarketModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "market row");
-  checkUnkeptMembers(in);
+  checkUnkeptRowMembers(in);
   return {in.text("id"),
           in.text("symbol"),
           in.text("name"),

@@ -13,7 +13,7 @@
 #include "utilities/utils.h"
 
 namespace {
-constexpr double CodeSent = 0.5;
+constexpr double ResetCodeSent = 0.5;
 } // namespace
 
 ResetPasswordViewModel::ResetPasswordViewModel(Repository& repository, SessionCubit& sessionCubit, AuthViewModel* auth,
@@ -65,7 +65,7 @@ QCoro::Task<void> ResetPasswordViewModel::emailRequestOTP() {
   if (!guard)
     co_return;
   const QString message = i18n(reply.msg.value_or(QString()));
-  if (reply.status == CodeSent) {
+  if (reply.status == ResetCodeSent) {
     fToast().toast(message, ToastService::Success);
     move(CodePage, AuthViewModel::ForwardMilliseconds);
   } else if (reply.status == 0.0) {
