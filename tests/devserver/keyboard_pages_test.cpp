@@ -111,16 +111,45 @@ protected:
     }
     FAIL() << "no Close, Cancel or Go Back button to reach";
   }
+  // Closes, the same way, whatever the case left open beneath the dialog it closed, such as the
+  // contact details under the edit form, so that the next case starts from a bare page.
+  void closeTheRest() {
+    for (int i = 0; i < 4 && topDialog(); ++i)
+      ASSERT_NO_FATAL_FAILURE(closeWithReturn(topDialog()));
+    ASSERT_FALSE(topDialog()) << describe(topDialog()).toStdString();
+  }
 };
 
 TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
   createAccount("bob@example.com", true, "bobby");
   createAccount(AnnEmail, true, "annie");
   backend.control("seed-transactions", {{"email", AnnEmail}, {"count", 5}, {"seed", 1}}); // the history's filters show
+  // Bob among her contacts, and sends confirmed with the passcode.
+  ASSERT_EQ(awaitTask(repository.authenticationApi().login(AnnEmail, pagetest::Password)).status, Number(1));
+  SourceMap contacts;
+  contacts.append({QStringLiteral("type"), QStringLiteral("contacts")});
+  contacts.append({QStringLiteral("name"), QStringLiteral("contacts")});
+  contacts.append({QStringLiteral("value"),
+                   QStringLiteral(R"([{"name":"Bob","image":"","username":"bobby","address":"","isInternal":true,)"
+                                  R"("addressCurrencyImage":"","coin":"","currency":"","status":"",)"
+                                  R"("selectedAssetType":"","tokenNetwork":""}])")});
+  ASSERT_TRUE(awaitTask(repository.customersApi().addContact(contacts)).statusIs(1));
+  const SourceMap twoFactor = ApiUtils::settingSource("privacy", "twofa_auth", QStringLiteral("1"));
+  ASSERT_TRUE(awaitTask(repository.customersApi().updateSetting(twoFactor)).statusIs(1));
+  store.values.clear();
   startAtEntryPage();
   signInOnThePage(AnnEmail);
   ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("currencyRow:BTC"); }, 20000));
 
+  // From the send picker's BTC row to the summary of a send to Bob by username.
+  const std::function<void()> summaryOfASendToBob = [&] {
+    click("pickerRow:BTC");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendRecipient") && !item("selectCurrencyDialog"); }, 5000));
+    click("internalTab");
+    type("sendRecipient", "bobby");
+    type("sendAmount", "0.001");
+    continueToSummary();
+  };
   const std::vector<DialogCase> cases = {
       {"profile", "Dashboard", {"headerAvatar"}},
       {"send picker", "Dashboard", {"homeSend"}},
@@ -130,6 +159,10 @@ TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
       {"new contact", "Contacts", {"addNewContact"}},
       {"contact by address", "Contacts", {"addNewContact", "addByAddress"}},
       {"contact by username", "Contacts", {"addNewContact", "addByUsername"}},
+      {"wallet types", "Contacts", {"addNewContact", "addByAddress", "walletTypeSelector"}},
+      {"contact details", "Contacts", {"contactRow:Bob"}},
+      {"contact edit", "Contacts", {"contactRow:Bob", "detailsEdit"}},
+      {"contact delete question", "Contacts", {"contactRow:Bob", "detailsDelete"}},
       {"send form", "Dashboard", {"homeSend", "pickerRow:BTC"}},
       {"contacts to send to", "Dashboard", {"homeSend", "pickerRow:BTC", "sendContactsLink"}},
       {"username change", "Dashboard", {"headerAvatar", "profileChangeUsername"}},
@@ -145,13 +178,11 @@ TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
       {"new passcode", "Settings", {"changePasscodeCard"}, [&] { passcodeChecked(); }},
       {"new password", "Settings", {"changePasswordCard"}, [&] { passcodeChecked(); }},
       {"transaction details", "Transactions", {"transactionRow:0"}},
-      {"send summary", "Dashboard", {"homeSend"}, [&] {
-         click("pickerRow:BTC");
-         ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendRecipient") && !item("selectCurrencyDialog"); }, 5000));
-         click("internalTab");
-         type("sendRecipient", "bobby");
-         type("sendAmount", "0.001");
-         continueToSummary();
+      {"send summary", "Dashboard", {"homeSend"}, summaryOfASendToBob},
+      {"passcode before a send", "Dashboard", {"homeSend"}, [&] {
+         ASSERT_NO_FATAL_FAILURE(summaryOfASendToBob());
+         click("summaryConfirm");
+         ASSERT_TRUE(QTest::qWaitFor([&] { return item("passcodeCheck"); }, 5000));
        }},
   };
   for (const DialogCase& dialogCase : cases) {
@@ -174,6 +205,7 @@ TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
     dialog = topDialog();
     tabRound(dialog);
     closeWithReturn(dialog);
+    closeTheRest();
   }
 }
 
