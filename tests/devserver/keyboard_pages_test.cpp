@@ -209,4 +209,33 @@ TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
   }
 }
 
+// The notice after the account is closed has only "Ok", which has the focus: Return answers it and
+// the entry page follows.
+TEST_F(KeyboardPages, TheAccountClosedNoticeGoesRoundWithTabAndReturnAnswersIt) {
+  createAccount(AnnEmail, true, "annie");
+  startAtEntryPage();
+  signInOnThePage(AnnEmail);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage"); }, 20000));
+  click("menuEntry:Settings");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("closeAccount") && !UiServices::instance().busyShown(); }, 10000));
+  QTest::qWait(400); // the page's fade ends
+  revealInSettings("closeAccount");
+  click("closeAccount");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("closeAccountPassword"); }, 5000));
+  item("closeAccountPassword")->forceActiveFocus();
+  typeKeys(pagetest::Password);
+  click("closeAccountAgree");
+
+  QQuickItem* notice = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (notice = item("accountClosedDialog")) && topDialog() == notice; }, 10000));
+  QTest::qWait(400); // its fade settles
+  tabRound(notice);
+  QTest::keyClick(&view, Qt::Key_Tab); // round to "Ok", its only control
+  QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(view.activeFocusItem());
+  ASSERT_TRUE(focused);
+  EXPECT_EQ(focused->text(QAccessible::Name), "Ok");
+  QTest::keyClick(&view, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return pageShown("authPage"); }, 20000));
+}
+
 } // namespace
