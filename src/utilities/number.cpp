@@ -97,9 +97,14 @@ QString shortestRealText(double value) {
   std::string out;
   if (exponent >= 21 || exponent < -6) {
     out = digits.substr(0, 1);
-    if (digits.size() > 1)
-      out += "." + digits.substr(1);
-    out += "e" + std::string(exponent >= 0 ? "+" : "-") + std::to_string(std::abs(exponent));
+    // Appended piece by piece: GCC 12's optimiser warns, wrongly, of overlapping copies in
+    // a literal plus a string.
+    if (digits.size() > 1) {
+      out += '.';
+      out += digits.substr(1);
+    }
+    out += exponent >= 0 ? "e+" : "e-";
+    out += std::to_string(std::abs(exponent));
   } else if (exponent < 0) {
     out = "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
   } else {
