@@ -196,8 +196,9 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   for (const char* coin : {"BTC", "ETH", "LTC", "USDT", "USDC"})
     EXPECT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("currencyRow:") + coin); }, 5000)) << coin;
   EXPECT_TRUE(item("homeTotal")->property("text").toString().startsWith("$"));
-  // The coin pictures come from the backend over its self-signed TLS.
-  EXPECT_TRUE(QTest::qWaitFor([&] { return item("coinIcon:BTC")->property("status").toInt() == 1; }, 10000))
+  // The coin pictures come from the backend over its self-signed TLS; at the start of a full run,
+  // beside the other test programs starting up, that took over 10 s once.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return item("coinIcon:BTC")->property("status").toInt() == 1; }, 20000))
       << "status " << item("coinIcon:BTC")->property("status").toInt();
   EXPECT_EQ(item("avatarLetter")->property("text").toString(), "h");
   snapshot("dashboard-home");
