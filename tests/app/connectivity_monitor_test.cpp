@@ -4,6 +4,7 @@
 #include "support/scripted_connectivity.h"
 #include "utilities/toast_service.h"
 
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,26 +82,23 @@ struct RetryCase {
 
 class NoInternetRetry : public ConnectivityMonitorTest, public ::testing::WithParamInterface<RetryCase> {};
 
-int toastsAsked() {
-  return (fToast().phase() == ToastService::Phase::Hidden ? 0 : 1) + fToast().pendingCount();
-}
-
 TEST_P(NoInternetRetry, ClosesThePageOrWarns) {
   connectivity.report({Kind::None});
   connectivity.kinds = GetParam().kinds;
   InternetConnectionController controller(&connectivity);
-  const int toastsBefore = toastsAsked();
+  // What the retry asks of the toasts, whatever an earlier case left showing.
+  QSignalSpy asked(&fToast(), &ToastService::requested);
 
   controller.tryAgain();
 
   if (GetParam().closesThePage) {
     EXPECT_EQ(paths(), QStringList{"/dashboard-route"});
-    EXPECT_EQ(toastsAsked(), toastsBefore);
+    EXPECT_EQ(asked.count(), 0);
   } else {
     EXPECT_EQ(paths(), (QStringList{"/dashboard-route", "/internet-connection-route"}));
-    EXPECT_EQ(toastsAsked(), toastsBefore + 1);
-    EXPECT_EQ(fToast().message(), "Please check your internet connection");
-    EXPECT_EQ(fToast().level(), ToastService::Warning);
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][0].toString(), "Please check your internet connection");
+    EXPECT_EQ(asked[0][1].toInt(), ToastService::Warning);
   }
 }
 
