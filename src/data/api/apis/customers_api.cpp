@@ -88,7 +88,8 @@ QCoro::Task<UsernameAddressesResponse> CustomersApi::getInternalUsernameAddresse
 QCoro::Task<MainAppResponse> CustomersApi::logout() {
   Json body = Json::object();
   body["logout"] = Json::object(); // no "responseFormat"
-  return command(std::move(body), Cookie::Session, MainAppResponse::failure(QStringLiteral("Error occured logout")), noteLoginRequired);
+  return command(std::move(body), Cookie::Session, MainAppResponse::failure(QStringLiteral("Error occured logout")),
+                 noteLoginRequired);
 }
 
 QCoro::Task<DeleteAccountResponse> CustomersApi::deleteAccount(QString password) {

@@ -4,16 +4,16 @@ namespace {
 
 // Market figures each row carries that the list does not show; still checked.
 constexpr const char* rowRequiredFigures[] = {"price_change_24h",
-                                           "atl_change_percentage",
-                                           "market_cap_change_24h",
-                                           "ath",
-                                           "high_24h",
-                                           "atl",
-                                           "market_cap_change_percentage_24h",
-                                           "ath_change_percentage",
-                                           "circulating_supply",
-                                           "price_change_percentage_24h_in_currency",
-                                           "low_24h"};
+                                              "atl_change_percentage",
+                                              "market_cap_change_24h",
+                                              "ath",
+                                              "high_24h",
+                                              "atl",
+                                              "market_cap_change_percentage_24h",
+                                              "ath_change_percentage",
+                                              "circulating_supply",
+                                              "price_change_percentage_24h_in_currency",
+                                              "low_24h"};
 constexpr const char* rowOptionalFigures[] = {"total_supply", "max_supply"};
 constexpr const char* rowDates[] = {"atl_date", "ath_date", "last_updated"};
 
