@@ -123,6 +123,24 @@ protected:
     }
     store.values.clear();
   }
+  // Keeps the contact list (as the client stores it) with the account, straight through the
+  // facades, then forgets the session as createAccount does.
+  void storeContacts(const QString& email, const QString& list) {
+    ASSERT_EQ(awaitTask(repository.authenticationApi().login(email, Password)).status, Number(1));
+    SourceMap contacts;
+    contacts.append({QStringLiteral("type"), QStringLiteral("contacts")});
+    contacts.append({QStringLiteral("name"), QStringLiteral("contacts")});
+    contacts.append({QStringLiteral("value"), list});
+    ASSERT_TRUE(awaitTask(repository.customersApi().addContact(contacts)).statusIs(1));
+    store.values.clear();
+  }
+  // Turns on two-factor confirmation, so that every send asks for the passcode.
+  void turnOnTwoFactor(const QString& email) {
+    ASSERT_EQ(awaitTask(repository.authenticationApi().login(email, Password)).status, Number(1));
+    const SourceMap setting = ApiUtils::settingSource("privacy", "twofa_auth", QStringLiteral("1"));
+    ASSERT_TRUE(awaitTask(repository.customersApi().updateSetting(setting)).statusIs(1));
+    store.values.clear();
+  }
   void signInOnThePage(const QString& email, const QString& password = Password) {
     ASSERT_TRUE(waitForStep("loginPage"));
     type("loginEmail", email);
@@ -142,6 +160,10 @@ protected:
   // Home's Send, the picker's row, then the recipient and the amount on the chosen page.
   void fillSend(const char* coin, bool internal, const QString& recipient, const QString& amount) {
     click("homeSend");
+    fillSendFromPicker(coin, internal, recipient, amount);
+  }
+  // The same from the send picker already open.
+  void fillSendFromPicker(const char* coin, bool internal, const QString& recipient, const QString& amount) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("pickerRow:") + coin); }, 5000));
     click(QStringLiteral("pickerRow:") + coin);
     ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendRecipient") && !item("selectCurrencyDialog"); }, 5000));

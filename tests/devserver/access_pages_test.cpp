@@ -193,14 +193,15 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   startAtEntryPage();
   signInOnThePage("home@example.com");
   ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("currencyRows"); }, 20000));
-  for (const char* coin : {"BTC", "ETH", "LTC", "USDT", "USDC"})
+  const char* const coins[] = {"BTC", "ETH", "LTC", "USDT", "USDC"};
+  for (const char* coin : coins)
     EXPECT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("currencyRow:") + coin); }, 5000)) << coin;
   EXPECT_TRUE(item("homeTotal")->property("text").toString().startsWith("$"));
   // The coin pictures come from the backend over its self-signed TLS. One of them, Bitcoin's in
   // the table, sometimes stays loading for good (its initial stands in); until that is found, any
   // one of the five shows that pictures arrive over TLS.
   const auto anyPicture = [&] {
-    for (const char* coin : {"BTC", "ETH", "LTC", "USDT", "USDC"})
+    for (const char* coin : coins)
       if (item(QStringLiteral("coinIcon:") + coin)->property("status").toInt() == 1)
         return true;
     return false;

@@ -20,13 +20,7 @@ protected:
     createAccount(BobEmail, true, "bobby");
     createAccount(AnnEmail, true, "annie");
     if (!storedContacts.isEmpty()) {
-      ASSERT_EQ(awaitTask(repository.authenticationApi().login(AnnEmail, pagetest::Password)).status, Number(1));
-      SourceMap list;
-      list.append({QStringLiteral("type"), QStringLiteral("contacts")});
-      list.append({QStringLiteral("name"), QStringLiteral("contacts")});
-      list.append({QStringLiteral("value"), storedContacts});
-      ASSERT_TRUE(awaitTask(repository.customersApi().addContact(list)).statusIs(1));
-      store.values.clear();
+      ASSERT_NO_FATAL_FAILURE(storeContacts(AnnEmail, storedContacts));
     }
     startAtEntryPage();
     signInOnThePage(AnnEmail);

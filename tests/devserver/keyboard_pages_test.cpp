@@ -125,29 +125,18 @@ TEST_F(KeyboardPages, EveryDialogGoesRoundWithTabAndClosesWithReturn) {
   createAccount(AnnEmail, true, "annie");
   backend.control("seed-transactions", {{"email", AnnEmail}, {"count", 5}, {"seed", 1}}); // the history's filters show
   // Bob among her contacts, and sends confirmed with the passcode.
-  ASSERT_EQ(awaitTask(repository.authenticationApi().login(AnnEmail, pagetest::Password)).status, Number(1));
-  SourceMap contacts;
-  contacts.append({QStringLiteral("type"), QStringLiteral("contacts")});
-  contacts.append({QStringLiteral("name"), QStringLiteral("contacts")});
-  contacts.append({QStringLiteral("value"),
-                   QStringLiteral(R"([{"name":"Bob","image":"","username":"bobby","address":"","isInternal":true,)"
-                                  R"("addressCurrencyImage":"","coin":"","currency":"","status":"",)"
-                                  R"("selectedAssetType":"","tokenNetwork":""}])")});
-  ASSERT_TRUE(awaitTask(repository.customersApi().addContact(contacts)).statusIs(1));
-  const SourceMap twoFactor = ApiUtils::settingSource("privacy", "twofa_auth", QStringLiteral("1"));
-  ASSERT_TRUE(awaitTask(repository.customersApi().updateSetting(twoFactor)).statusIs(1));
-  store.values.clear();
+  ASSERT_NO_FATAL_FAILURE(storeContacts(
+      AnnEmail, QStringLiteral(R"([{"name":"Bob","image":"","username":"bobby","address":"","isInternal":true,)"
+                               R"("addressCurrencyImage":"","coin":"","currency":"","status":"",)"
+                               R"("selectedAssetType":"","tokenNetwork":""}])")));
+  ASSERT_NO_FATAL_FAILURE(turnOnTwoFactor(AnnEmail));
   startAtEntryPage();
   signInOnThePage(AnnEmail);
   ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("currencyRow:BTC"); }, 20000));
 
-  // From the send picker's BTC row to the summary of a send to Bob by username.
+  // From the send picker to the summary of a send to Bob by username.
   const std::function<void()> summaryOfASendToBob = [&] {
-    click("pickerRow:BTC");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendRecipient") && !item("selectCurrencyDialog"); }, 5000));
-    click("internalTab");
-    type("sendRecipient", "bobby");
-    type("sendAmount", "0.001");
+    ASSERT_NO_FATAL_FAILURE(fillSendFromPicker("BTC", true, "bobby", "0.001"));
     continueToSummary();
   };
   const std::vector<DialogCase> cases = {

@@ -21,10 +21,7 @@ protected:
     createAccount(BobEmail, true, "bobby");
     createAccount(AnnEmail, true, "annie");
     if (twoFactor) {
-      ASSERT_EQ(awaitTask(repository.authenticationApi().login(AnnEmail, pagetest::Password)).status, Number(1));
-      const SourceMap setting = ApiUtils::settingSource("privacy", "twofa_auth", QStringLiteral("1"));
-      ASSERT_TRUE(awaitTask(repository.customersApi().updateSetting(setting)).statusIs(1));
-      store.values.clear();
+      ASSERT_NO_FATAL_FAILURE(turnOnTwoFactor(AnnEmail));
     }
     startAtEntryPage();
     signInOnThePage(AnnEmail);
