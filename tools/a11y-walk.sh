@@ -5,7 +5,7 @@
 #   bash tools/a11y-walk.sh [--dump] [--shots FOLDER]
 # --dump prints the accessible tree of the first page instead of walking; --shots keeps
 # screenshots of the dashboard on the way (1400×900).
-# Uses the ci build ($VELORAPAY_BUILD_DIR, default build/ci); needs python3-pyatspi, at-spi2-core and
+# Uses the build in $VELORAPAY_BUILD_DIR (default build/ci); needs python3-pyatspi, at-spi2-core and
 # xdotool (tools/install-deps.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."

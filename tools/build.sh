@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, then configures and builds a preset into build/<preset>:
-#   bash tools/build.sh [dev|ci|release]    (dev when not given)
+#   bash tools/build.sh [dev|ci|sanitize|release]    (dev when not given)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-dev}

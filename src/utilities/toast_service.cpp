@@ -67,12 +67,25 @@ void ToastService::showNext() {
   });
 }
 
+void ToastService::clear() {
+  ++generation_;
+  queue_.clear();
+  current_ = {};
+  emit toastChanged();
+  if (phase_ != Phase::Hidden)
+    enter(Phase::Hidden);
+}
+
 void ToastService::enter(Phase phase) {
   phase_ = phase;
   emit phaseChanged();
 }
 
 void ToastService::after(std::chrono::milliseconds delay, std::function<void()> step) {
+  step = [this, generation = generation_, step = std::move(step)] {
+    if (generation == generation_)
+      step();
+  };
   if (scheduler_)
     scheduler_(delay, std::move(step));
   else

@@ -50,6 +50,8 @@ public:
   void toast(const std::optional<QString>& message, int level);
   // A success toast with the fixed margins of the margined body.
   void marginedToast(const std::optional<QString>& message);
+  // Drops every toast, the one on screen too, at once and without fading.
+  void clear();
 
   // The same from QML, where null or undefined is an absent message.
   Q_INVOKABLE void show(const QVariant& message, int level);
@@ -91,6 +93,8 @@ private:
   QQueue<Request> queue_;
   Request current_;
   Phase phase_ = Phase::Hidden;
+  // Counts clear() calls; a step scheduled before the latest one no longer runs.
+  int generation_ = 0;
 };
 
 // The one toast queue of the process.

@@ -55,6 +55,7 @@ TEST_F(MarketPages, ListSortSearchACoinItsWeekAndBack) {
   EXPECT_EQ(firstRow(), "bitcoin");
 
   click("marketSort:2"); // "Price (USD)": the most expensive first
+  ASSERT_TRUE(item("marketSort:2")->property("chosen").toBool()) << "the first click on the heading was lost";
   EXPECT_EQ(firstRow(), "bitcoin");
   QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100); // two clicks, not a double one
   click("marketSort:2"); // again: the cheapest first, numbered from the end

@@ -83,7 +83,8 @@ TEST_P(ShellRenderingTest, ToastAndBusyOverlayDrawOverThePage) {
   auto* toast = root->findChild<QQuickItem*>("appToast");
   ASSERT_TRUE(toast);
   ASSERT_TRUE(QTest::qWaitFor([] { return fToast().phase() == ToastService::Phase::Shown; }, 3000));
-  QTest::qWait(100); // the fade-in animation settles
+  // The host's fade-in lags behind the queue's phase on a slow (sanitized) build.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return toast->parentItem()->opacity() == 1.0; }, 3000));
 
   const QImage image = frame("toast-busy");
   const double pixels = image.width() / double(window.width());

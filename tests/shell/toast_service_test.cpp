@@ -152,6 +152,28 @@ TEST_F(ToastQueueTest, ARepeatOfTheShowingOrLastQueuedToastIsDropped) {
   EXPECT_EQ(appearances.size(), 5u);
 }
 
+// Clearing hides the showing toast at once and drops the waiting ones; the steps the cleared
+// toast had scheduled do nothing, and the next toast takes the whole time again.
+TEST_F(ToastQueueTest, ClearingHidesAllAndTheNextToastStartsAfresh) {
+  service.toast(QStringLiteral("first"), ToastService::Error);
+  service.toast(QStringLiteral("second"), ToastService::Error);
+  clock.advance(milliseconds(1000));
+  service.clear();
+  EXPECT_EQ(service.phase(), ToastService::Phase::Hidden);
+  EXPECT_EQ(service.message(), "");
+  EXPECT_EQ(service.pendingCount(), 0);
+
+  service.toast(QStringLiteral("third"), ToastService::Success);
+  clock.advance(milliseconds(3000)); // the cleared toast would have started fading out by now
+  EXPECT_EQ(service.phase(), ToastService::Phase::Shown);
+  clock.advance(milliseconds(10000));
+  std::vector<QString> shown;
+  for (const Appearance& appearance : appearances)
+    shown.push_back(appearance.message);
+  EXPECT_EQ(shown, (std::vector<QString>{"first", "third"}));
+  EXPECT_EQ(service.phase(), ToastService::Phase::Hidden);
+}
+
 TEST_F(ToastQueueTest, AnAbsentMessageShowsEmptyText) {
   service.toast(std::nullopt, ToastService::Error);
   EXPECT_EQ(service.message(), "");
