@@ -7,13 +7,17 @@
 #   bash tools/test.sh [CTEST ARGUMENTS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Allocation stacks are unwound from the unwind tables, not the frame pointers: Qt and the system libraries have no
-# frame pointers, and without them a leak's stack stops inside the library where no suppression can
-# tell whose it is. Ten frames reach the library call a suppression names, at half the cost of the
-# default thirty; a report's own stack is still taken in full.
-export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=10 \
-  LSAN_OPTIONS="suppressions=$PWD/tools/sanitize/lsan.supp:print_suppressions=0" \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The test programs check for leaks at exit. Allocation stacks are unwound from the unwind tables,
+# not the frame pointers: Qt and the system libraries have none, and a leak's stack would stop
+# inside the library, where no suppression can tell whose it is. Ten frames reach the library call
+# a suppression names, at half the cost of the default thirty; a report's own stack is still full.
+test_asan=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=10
+test_lsan="suppressions=$PWD/tools/sanitize/lsan.supp:print_suppressions=0"
+# The client on a desktop (the walk, the benchmark) draws with Mesa's llvmpipe, whose JIT registers
+# its code's unwind tables with a lock held while it allocates; unwinding from the tables there
+# deadlocks. Those stages unwind by frame pointers and leave leaks to the test programs.
+client_asan=detect_leaks=0
 stages=()
 mark=$SECONDS
 # Records how long the stage that just ended took.
@@ -34,15 +38,15 @@ stage "build"
 export VELORAPAY_BUILD_DIR=build/sanitize
 bash tools/qmllint.sh "$VELORAPAY_BUILD_DIR"
 stage "qmllint report"
-dbus-run-session -- bash tools/test-session.sh "$@"
+ASAN_OPTIONS=$test_asan LSAN_OPTIONS=$test_lsan dbus-run-session -- bash tools/test-session.sh "$@"
 stage "test programs"
 if ((! $#)); then
   # The client over the accessibility bus, as a screen reader drives it.
-  bash tools/a11y-walk.sh
+  ASAN_OPTIONS=$client_asan bash tools/a11y-walk.sh
   stage "accessibility walk"
   bash tools/fuzz.sh
   stage "fuzzing"
   # One run, a short history: that the benchmark still measures, not what it measures.
-  bash tools/startup-bench.sh --runs 1 --history 1000
+  ASAN_OPTIONS=$client_asan bash tools/startup-bench.sh --runs 1 --history 1000
   stage "start-up benchmark"
 fi
