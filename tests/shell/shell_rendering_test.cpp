@@ -90,6 +90,10 @@ TEST_P(ShellRenderingTest, ToastAndBusyOverlayDrawOverThePage) {
   const double pixels = image.width() / double(window.width());
   // The busy panel: white in the window's centre, over the transparent barrier.
   EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2 - int(20 * pixels)), MyColors::white);
+  // The page is white too: the overlay itself says it shows.
+  QObject* overlay = root->findChild<QObject*>("busyOverlay");
+  ASSERT_TRUE(overlay);
+  EXPECT_TRUE(overlay->property("visible").toBool());
   // The toast body: the error background inside its top edge, 150 h above the bottom.
   const QPointF top = toast->mapToScene({toast->width() / 2, 3});
   EXPECT_EQ(image.pixel(int(top.x() * pixels), int(top.y() * pixels)), MyColors::errorRed50);
