@@ -6,11 +6,13 @@ import Qt.labs.lottieqt
 import Velorapay
 
 // The busy overlay: a modal layer over a fully transparent barrier that clicks do not close,
-// with the looping loading animation on a small white panel in the centre.
+// with the looping loading animation on a small white panel in the centre, while UiServices
+// says the application is busy.
 Popup {
     id: overlay
 
     objectName: "busyOverlay"
+    visible: UiServices.busyShown
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true

@@ -17,19 +17,12 @@ Item {
     // Made the first time it shows, and kept: its drop shadow's plugin brings in Qt's run-time
     // shader compiler, which the first frame must not wait for.
     Loader {
-        id: busy
         active: false
         source: "BusyOverlay.qml"
         Binding on active {
             when: UiServices.busyShown
             value: true
             restoreMode: Binding.RestoreNone
-        }
-        Binding {
-            target: busy.item
-            property: "visible"
-            value: UiServices.busyShown
-            when: busy.item !== null
         }
     }
 }
