@@ -26,7 +26,7 @@ protected:
     QCoro::waitFor(viewModel.refresh());
     EXPECT_FALSE(viewModel.refreshing());
   }
-  QVariantMap row(int i) const { return viewModel.rows().value(i).toMap(); }
+  QVariantMap row(int i) { return viewModel.rows()->rows().value(i).toMap(); }
 
   HomeViewModel viewModel{repository, sessionCubit};
   ToastRecorder recorder;
@@ -53,7 +53,7 @@ TEST_F(HomeTest, RowsFollowTheHeldSession) {
   holdSession(TenDollars);
   EXPECT_GE(changed.count(), 1);
   EXPECT_EQ(viewModel.total(), "$10");
-  ASSERT_EQ(viewModel.rows().size(), 2);
+  ASSERT_EQ(viewModel.rows()->rowCount(), 2);
   EXPECT_EQ(row(0).value("coin"), "BTC");
   EXPECT_EQ(row(0).value("share"), "25.00%");
   EXPECT_EQ(row(0).value("isToken"), false);

@@ -197,23 +197,21 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   for (const char* coin : coins)
     EXPECT_TRUE(QTest::qWaitFor([&] { return item(QStringLiteral("currencyRow:") + coin); }, 5000)) << coin;
   EXPECT_TRUE(item("homeTotal")->property("text").toString().startsWith("$"));
-  // The coin pictures come from the backend over its self-signed TLS. One of them, Bitcoin's in
-  // the table, sometimes stays loading for good (its initial stands in); until that is found, any
-  // one of the five shows that pictures arrive over TLS.
-  const auto anyPicture = [&] {
-    for (const char* coin : coins)
-      if (item(QStringLiteral("coinIcon:") + coin)->property("status").toInt() == 1)
-        return true;
-    return false;
-  };
-  EXPECT_TRUE(QTest::qWaitFor(anyPicture, 20000));
+  // The coin pictures come from the backend over its self-signed TLS, every row's.
+  for (const char* coin : coins)
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return item(QStringLiteral("coinIcon:") + coin)->property("status").toInt() == 1; }, 20000))
+        << coin;
   EXPECT_EQ(item("avatarLetter")->property("text").toString(), "h");
   snapshot("dashboard-home");
 
+  // A refresh keeps the table's rows and their pictures; it does not make them again.
+  const QPointer<QQuickItem> bitcoin = item("coinIcon:BTC");
   click("homeRefresh");
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return item("homeUpdated")->property("text").toString().startsWith(i18n("Updated")); }, 10000));
   EXPECT_TRUE(onRoute("/dashboard-route"));
+  EXPECT_EQ(item("coinIcon:BTC"), bitcoin.data());
 
   // Ctrl+H hides every amount and shows them again.
   view.requestActivate();
@@ -288,12 +286,13 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   view.resize(900, 700);
   ScreenScale::instance().setSize({900, 700}); // the program's window tracks this itself
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("dashboardMenuButton")->isVisible(); }, 5000));
-  QTest::qWait(300); // the header lays itself out again for the new width
+  settle();
   click("dashboardMenuButton");
   QQuickItem* drawer = item("drawerMenu");
   ASSERT_TRUE(drawer);
   ASSERT_TRUE(QTest::qWaitFor([&] { return drawer->isVisible() && drawer->opacity() == 1.0; }, 5000));
-  QTest::qWait(400); // the drawer slides in
+  // The drawer slides in from the left edge; an entry clicked on the way may be missed.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return drawer->mapToScene(QPointF(0, 0)).x() == 0; }, 5000));
   snapshot("dashboard-drawer");
   std::function<QQuickItem*(QQuickItem*)> newsEntry = [&](QQuickItem* from) -> QQuickItem* {
     for (QQuickItem* child : from->childItems()) {
@@ -309,6 +308,8 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   QTest::mouseClick(&view, Qt::LeftButton, {},
                     news->mapToScene(QPointF(news->width() / 2, news->height() / 2)).toPoint());
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("newsPage") && !drawer->isVisible(); }, 5000));
+  // The busy veil over the loading news takes the clicks until the articles are in.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().busyShown(); }, 10000));
   view.resize(1400, 900);
   ScreenScale::instance().setSize({ScreenScale::designWidth, ScreenScale::designHeight});
 

@@ -62,6 +62,9 @@ protected:
     }
     return nullptr;
   }
+  // Lays the window out and draws it, as its next frame would: after a resize, a click then
+  // lands where the new layout puts its target, however slow the build.
+  void settle() { view.grabWindow(); }
   void click(const QString& objectName) {
     QQuickItem* button = item(objectName);
     ASSERT_TRUE(button && button->isVisible()) << objectName.toStdString();

@@ -4,10 +4,17 @@ import Velorapay
 // A currency's picture (45 × 45 unless sized), with its network's badge for a token; the
 // coin's initial stands in while the picture loads or when it cannot be had. `currency` is a
 // currency row map (currencyRow: icon, coin, isToken, badge).
+//
+// Every coin picture, badge or not, whatever its size, is decoded at one size, so that an
+// address is fetched and held once. A badge is another coin's picture: with a size of its
+// own, the window would fetch the same address twice at once, and the picture loader then
+// now and then leaves one of the two loading for good.
 Item {
     id: root
 
     required property var currency
+    // Sharp up to twice the largest place a coin picture is drawn (the QR code's centre).
+    readonly property size decodedSize: Qt.size(160, 160)
 
     implicitWidth: 45
     implicitHeight: 45
@@ -29,7 +36,8 @@ Item {
         objectName: "coinIcon:" + root.currency.coin
         anchors.fill: parent
         source: root.currency.icon
-        sourceSize: Qt.size(2 * width, 2 * height)
+        sourceSize: root.decodedSize
+        mipmap: true // drawn well below its decoded size
         asynchronous: true
         Accessible.ignored: true
     }
@@ -38,7 +46,8 @@ Item {
         source: root.currency.badge
         width: 18
         height: 18
-        sourceSize: Qt.size(36, 36)
+        sourceSize: root.decodedSize
+        mipmap: true
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         asynchronous: true

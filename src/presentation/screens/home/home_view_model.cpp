@@ -14,7 +14,8 @@
 
 HomeViewModel::HomeViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
     : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
-  connect(&sessionCubit_, &SessionCubit::stateChanged, this, &HomeViewModel::sessionChanged);
+  connect(&sessionCubit_, &SessionCubit::stateChanged, this, &HomeViewModel::showSession);
+  showSession();
   // A token handed out while the account is signed in (a refresh, or the fresh one after the
   // previous account signed out) goes to the account at once, not at the next opening.
   if (NotificationService* notifications = NotificationService::instance())
@@ -31,7 +32,7 @@ QString HomeViewModel::shareText(const Number& amountInDollar, const Number& tot
   return QString::number(amountInDollar.toDouble() / totalInDollar.toDouble() * 100, 'f', 2) + QLatin1Char('%');
 }
 
-QVariantList HomeViewModel::rows() const {
+void HomeViewModel::showSession() {
   const Session& session = sessionCubit_.session();
   QVariantList rows;
   for (const CurrencyModel& c : session.currencyList) {
@@ -39,7 +40,8 @@ QVariantList HomeViewModel::rows() const {
     row.insert(QStringLiteral("share"), shareText(c.amountInDollar, session.accountValueInDollar));
     rows.append(row);
   }
-  return rows;
+  rows_.show(rows);
+  emit sessionChanged();
 }
 
 void HomeViewModel::open() {

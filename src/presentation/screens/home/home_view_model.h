@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/components/map_list_model.h"
 #include "state/coroutine_guard.h"
 #include "utilities/working_flag.h"
 
@@ -7,7 +8,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 class Number;
@@ -22,7 +22,7 @@ class HomeViewModel : public QObject {
   QML_ELEMENT
   QML_UNCREATABLE("the user session owns it")
   Q_PROPERTY(QString total READ total NOTIFY sessionChanged)
-  Q_PROPERTY(QVariantList rows READ rows NOTIFY sessionChanged)
+  Q_PROPERTY(MapListModel* rows READ rows CONSTANT)
   Q_PROPERTY(QString selectedCoin READ selectedCoin NOTIFY rowStateChanged)
   Q_PROPERTY(QString hoveredCoin READ hoveredCoin NOTIFY rowStateChanged)
   Q_PROPERTY(bool refreshing READ refreshing NOTIFY refreshStateChanged)
@@ -35,8 +35,9 @@ public:
   // "$" and the session's dollar total.
   QString total() const;
   // One map per currency of the session, in the backend's order: coin, name, icon, isToken,
-  // network, badge (the network's icon), price, balance, value, share.
-  QVariantList rows() const;
+  // network, badge (the network's icon), price, balance, value, share. Kept in step with the
+  // session in place, so a refresh does not rebuild the table's rows.
+  MapListModel* rows() { return &rows_; }
   QString selectedCoin() const { return selectedCoin_; }
   QString hoveredCoin() const { return hoveredCoin_; }
   bool refreshing() const { return refreshing_.isOn(); }
@@ -67,12 +68,15 @@ signals:
   void refreshStateChanged();
 
 private:
+  void showSession();
+
   Repository& repository_;
   SessionCubit& sessionCubit_;
   QString selectedCoin_;
   QString hoveredCoin_;
   bool refreshFailed_ = false;
   QDateTime lastUpdated_;
+  MapListModel rows_;
   RequestGenerations refreshes_;
   WorkingFlag refreshing_{[this] { emit refreshStateChanged(); }};
 };
