@@ -63,9 +63,14 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
   // any) comes now rather than in the middle of the first page.
   [[maybe_unused]] const auto cookieRead = Utils::getCookie();
   [[maybe_unused]] const auto credentialsRead = Utils::getCredentials();
-  // The trusted authorities are read beside the start, so that neither the first frame nor
-  // the first command waits for the system's certificate store.
-  QThreadPool::globalInstance()->start([] { BackendConfig::current().caCertificates(); });
+  // The trusted authorities are read on a pool thread once the first frame is out (the first
+  // command waits for the start animation), so that neither the first frame nor the first
+  // command waits for the system's certificate store, and the reading does not take a core
+  // from the first frame.
+  QObject::connect(
+      &view, &QQuickWindow::frameSwapped, &view,
+      [] { QThreadPool::globalInstance()->start([] { BackendConfig::current().caCertificates(); }); },
+      Qt::SingleShotConnection);
 
   InterTypeface::installAsDefault();
   ScreenScale::instance().trackWindow(view);
