@@ -40,6 +40,9 @@ QNetworkAccessManager& networkClient(const BackendConfig& config) {
   if (!client) {
     client = new QNetworkAccessManager(QCoreApplication::instance());
     client->setCookieJar(new NoCookieJar(client));
+    // Gone while the application object still exists: closing the kept-alive TLS connections
+    // at exit needs it, and without it Qt warns of a connection to nothing.
+    qAddPostRoutine([] { delete client.data(); });
   } else if (trusted != config.trustedCertificates()) {
     client->clearConnectionCache();
   }
