@@ -13,8 +13,8 @@ Item {
     id: root
 
     required property var currency
-    // Sharp up to twice the largest place a coin picture is drawn (the QR code's centre).
-    readonly property size decodedSize: Qt.size(160, 160)
+    // Twice the largest place a coin picture is drawn (60 px, in a currency's details).
+    readonly property size decodedSize: Qt.size(120, 120)
 
     implicitWidth: 45
     implicitHeight: 45
