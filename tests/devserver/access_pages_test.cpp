@@ -294,16 +294,7 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   // The drawer slides in from the left edge; an entry clicked on the way may be missed.
   ASSERT_TRUE(QTest::qWaitFor([&] { return drawer->mapToScene(QPointF(0, 0)).x() == 0; }, 5000));
   snapshot("dashboard-drawer");
-  std::function<QQuickItem*(QQuickItem*)> newsEntry = [&](QQuickItem* from) -> QQuickItem* {
-    for (QQuickItem* child : from->childItems()) {
-      if (child->objectName() == "menuEntry:News")
-        return child;
-      if (QQuickItem* found = newsEntry(child))
-        return found;
-    }
-    return nullptr;
-  };
-  QQuickItem* news = newsEntry(drawer);
+  QQuickItem* news = findInTree(drawer, QStringLiteral("menuEntry:News"));
   ASSERT_TRUE(news);
   QTest::mouseClick(&view, Qt::LeftButton, {},
                     news->mapToScene(QPointF(news->width() / 2, news->height() / 2)).toPoint());
