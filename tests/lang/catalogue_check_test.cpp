@@ -85,8 +85,12 @@ TEST(CatalogueCheck, EveryTextTheSourcesLookUpHasAFullyTranslatedRow) {
 
 TEST(CatalogueCheck, TheEnglishOnlyRowsAreTheListedData) {
   QSet<QString> listed;
-  for (const QJsonValue& key : readJson(QStringLiteral(QT_TESTCASE_SOURCEDIR "/lang/english_only_rows.json")).array())
-    listed.insert(key.toString());
+  const QJsonObject reasons = readJson(QStringLiteral(QT_TESTCASE_SOURCEDIR "/lang/english_only_rows.json")).object();
+  for (auto it = reasons.begin(); it != reasons.end(); ++it) {
+    EXPECT_FALSE(it.value().toString().isEmpty()) << "no reason given for " << it.key().toStdString();
+    listed.insert(it.key());
+  }
+  ASSERT_FALSE(listed.isEmpty()) << "the list was read";
   QSet<QString> englishOnly;
   const TranslationTable& table = TranslationTable::catalogue();
   for (auto it = table.rows().cbegin(); it != table.rows().cend(); ++it)

@@ -43,6 +43,25 @@ QList<LookupCase> catalogueCases() {
       {"ar_SA", "Dashboard", QStringLiteral("الرئيسية")},
       {"en_GB", "Dashboard", "Dashboard"},
       {"fr_FR", "Dashboard", "Dashboard"},
+      // Messages the backend sends, passed through the lookup: read in the language on show.
+      {"ar_AE", "Incorrect password", QStringLiteral("كلمة المرور غير صحيحة")},
+      {"hi_IN", "Incorrect password", QStringLiteral("गलत पासवर्ड")},
+      {"ur_PK", "Incorrect password", QStringLiteral("غلط پاس ورڈ")},
+      {"pt_BR", "Incorrect password", QStringLiteral("Senha incorreta")},
+      {"es_AR", "Incorrect password", QStringLiteral("Contraseña incorrecta")},
+      {"ru_RU", "Incorrect password", QStringLiteral("Неверный пароль")},
+      {"ar_AE", "Login via OTP failed!", QStringLiteral("فشل تسجيل الدخول عبر رمز التحقق!")},
+      {"hi_IN", "Login via OTP failed!", QStringLiteral("OTP से लॉगिन विफल रहा!")},
+      {"ur_PK", "Login via OTP failed!", QStringLiteral("OTP کے ذریعے لاگ اِن ناکام رہا!")},
+      {"pt_BR", "Login via OTP failed!", QStringLiteral("Falha no login via OTP!")},
+      {"es_AR", "Login via OTP failed!", QStringLiteral("¡Error al iniciar sesión con OTP!")},
+      {"ru_RU", "Login via OTP failed!", QStringLiteral("Не удалось войти по OTP!")},
+      {"ar_AE", "Account created successfully", QStringLiteral("تم إنشاء الحساب بنجاح")},
+      {"hi_IN", "Account created successfully", QStringLiteral("खाता सफलतापूर्वक बनाया गया")},
+      {"ur_PK", "Account created successfully", QStringLiteral("اکاؤنٹ کامیابی سے بن گیا")},
+      {"pt_BR", "Account created successfully", QStringLiteral("Conta criada com sucesso")},
+      {"es_AR", "Account created successfully", QStringLiteral("Cuenta creada correctamente")},
+      {"ru_RU", "Account created successfully", QStringLiteral("Аккаунт успешно создан")},
   };
   for (const char* locale : allLocales) {
     cases.append({locale, "Select Type", "Select Type"}); // an English-only row
