@@ -75,10 +75,13 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
   InterTypeface::installAsDefault();
   ScreenScale::instance().trackWindow(view);
   TranslationScope::instance().setLocale(locale);
+  // Made before the application, which gives every push token it hands out to the session
+  // current at that moment.
+  auto* notifications = new NotificationService(&view);
   auto* app =
       new MyApp(services.get<Connectivity>(PlatformServices::Connectivity), std::make_unique<Repository>(), &view);
   // Beside the rest of the start: nothing waits for push messaging or depends on it.
-  (new NotificationService(app))->notificationsManagement();
+  notifications->notificationsManagement();
   view.engine()->addImportPath(QStringLiteral("qrc:/")); // where the module's qmldir is embedded
   NetworkImages::install(*view.engine());
   view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});

@@ -2,6 +2,7 @@
 
 #include "connectivity_monitor.h"
 #include "data/repositories/repository.h"
+#include "notifications/notification_service.h"
 #include "state/auto_lock.h"
 
 #include <QCoreApplication>
@@ -16,14 +17,17 @@ MyApp* current = nullptr;
 // A desktop window has no orientation to lock: the portrait preference of handheld
 // devices has no counterpart here.
 MyApp::MyApp(Connectivity* connectivity, std::unique_ptr<Repository> repository, QObject* parent)
-    : QObject(parent), repository_(std::move(repository)), sessions_(router_, blocProviders_.sessionCubit()) {
+    : QObject(parent), repository_(std::move(repository)),
+      sessions_(router_, blocProviders_.sessionCubit(), *repository_),
+      autoLock_(std::make_unique<AutoLock>(sessions_)) {
   current = this;
   Navigator::setInstance(&router_);
   Sessions::setInstance(&sessions_);
+  // A push token belongs to the session current when it is handed out.
+  if (NotificationService* notifications = NotificationService::instance())
+    connect(notifications, &NotificationService::tokenStored, &sessions_, &Sessions::pushTokenHandedOut);
   QCoreApplication::instance()->installEventFilter(&escapeKeyFilter_);
   QCoreApplication::instance()->installEventFilter(&returnKeyFilter_);
-  // A child of the application: it lives as long as the application does.
-  AutoLock::setInstance(new AutoLock(sessions_, this));
   if (connectivity)
     connectivityMonitor_ = std::make_unique<ConnectivityMonitor>(*connectivity);
   else

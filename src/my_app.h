@@ -1,8 +1,8 @@
 #pragma once
 
 #include "escape_key_filter.h"
-#include "return_key_filter.h"
 #include "presentation/routes/app_router.h"
+#include "return_key_filter.h"
 #include "state/sessions.h"
 #include "utilities/bloc_providers.h"
 
@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
+class AutoLock;
 class Connectivity;
 class ConnectivityMonitor;
 class Repository;
@@ -35,12 +36,15 @@ public:
   BlocProviders& blocProviders() { return blocProviders_; }
   Repository& repository() { return *repository_; }
   Sessions& sessions() { return sessions_; }
+  AutoLock& autoLock() { return *autoLock_; }
 
 private:
   std::unique_ptr<Repository> repository_;
   BlocProviders blocProviders_;
   AppRouter router_;
   Sessions sessions_;
+  // Locks through the sessions, so it goes before them.
+  std::unique_ptr<AutoLock> autoLock_;
   EscapeKeyFilter escapeKeyFilter_;
   ReturnKeyFilter returnKeyFilter_;
   std::unique_ptr<ConnectivityMonitor> connectivityMonitor_;

@@ -14,6 +14,7 @@
 #include <httplib.h>
 #include <sodium.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,8 +105,7 @@ struct DevServer::State {
   void routePictures();
   void routePages();
   void routeControls();
-  int pushToUser(std::int64_t userId, const std::string& title, const std::string& body,
-                 const std::string& kind = {});
+  int pushToUser(std::int64_t userId, const std::string& title, const std::string& body, const std::string& kind = {});
   std::string picture(const std::string& key, const std::function<std::string()>& draw);
 };
 
@@ -283,7 +283,8 @@ void DevServer::State::routeControls() {
                  return;
                }
                if (body.contains("raw")) {
-                 const int delivered = push->pushRaw(body.value("token", std::string()), body.value("raw", std::string()));
+                 const int delivered =
+                     push->pushRaw(body.value("token", std::string()), body.value("raw", std::string()));
                  sendJson(res, 200, {{"status", 1}, {"delivered", delivered}});
                  return;
                }
@@ -315,6 +316,9 @@ DevServer::~DevServer() {
 void DevServer::start() {
   if (sodium_init() < 0)
     throw std::runtime_error("libsodium could not start");
+  // TLS writes go through write(), and a client that hangs up while its answer is written (a
+  // page left while its picture loads) would otherwise end the whole process with SIGPIPE.
+  std::signal(SIGPIPE, SIG_IGN);
   State& s = *state_;
   s.openStores();
   if (!s.options.plainHttp) {
@@ -377,7 +381,8 @@ void DevServer::start() {
   if (s.options.marketDriftSeconds > 0) {
     s.drift = std::thread([&s] {
       std::unique_lock lock(s.driftMutex);
-      while (!s.driftStop.wait_for(lock, std::chrono::seconds(s.options.marketDriftSeconds), [&s] { return s.stopping; }))
+      while (
+          !s.driftStop.wait_for(lock, std::chrono::seconds(s.options.marketDriftSeconds), [&s] { return s.stopping; }))
         s.market->step(1);
     });
   }

@@ -10,10 +10,6 @@
 #include <algorithm>
 
 namespace {
-QPointer<AutoLock>& registeredAutoLock() {
-  static QPointer<AutoLock> autoLock;
-  return autoLock;
-}
 
 bool isInput(QEvent::Type type) {
   switch (type) {
@@ -38,14 +34,6 @@ AutoLock::AutoLock(Sessions& sessions, QObject* parent)
   connect(&desktop_, &DesktopLockWatch::locked, this, &AutoLock::lock);
   QCoreApplication::instance()->installEventFilter(this);
   arm(qint64(minutes_) * 60000);
-}
-
-AutoLock* AutoLock::instance() {
-  return registeredAutoLock().data();
-}
-
-void AutoLock::setInstance(AutoLock* autoLock) {
-  registeredAutoLock() = autoLock;
 }
 
 void AutoLock::setMinutes(int minutes) {

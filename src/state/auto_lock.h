@@ -17,10 +17,6 @@ class AutoLock : public QObject {
 public:
   explicit AutoLock(Sessions& sessions, QObject* parent = nullptr);
 
-  // The application's auto-lock, or null before it is made (tests make their own).
-  static AutoLock* instance();
-  static void setInstance(AutoLock* autoLock);
-
   // The stored period in minutes; 0 never locks for want of input.
   int minutes() const { return minutes_; }
   // Stores the period and counts it from now.

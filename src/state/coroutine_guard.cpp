@@ -17,5 +17,5 @@ bool CoroutineGuard::stillWanted() const {
     return false;
   if (generations_ && !generations_->isCurrent(generation_))
     return false;
-  return !hadSession_ || session_;
+  return !hadSession_ || (session_ && !session_->ended());
 }

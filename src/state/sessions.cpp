@@ -1,6 +1,6 @@
 #include "state/sessions.h"
 
-#include "data/api/session_marker.h"
+#include "data/repositories/repository.h"
 #include "notifications/notification_service.h"
 #include "presentation/routes/navigator.h"
 #include "state/session_cubit.h"
@@ -31,8 +31,8 @@ bool unlockOnTop(const Navigator& navigator) {
 }
 } // namespace
 
-Sessions::Sessions(Navigator& navigator, SessionCubit& sessionCubit, QObject* parent)
-    : QObject(parent), navigator_(navigator), sessionCubit_(sessionCubit) {
+Sessions::Sessions(Navigator& navigator, SessionCubit& sessionCubit, Repository& repository, QObject* parent)
+    : QObject(parent), navigator_(navigator), sessionCubit_(sessionCubit), repository_(repository) {
   renew();
 }
 
@@ -52,8 +52,37 @@ void Sessions::setInstance(Sessions* sessions) {
 }
 
 void Sessions::renew() {
-  current_ = std::make_unique<UserSession>(++serial_);
+  // Answers to the ended session's requests are dropped from here on.
+  repository_.setSession(++serial_);
+  // Its pages may still be bound to its view models until the stack is reset: it goes once
+  // the events under way are done.
+  if (current_) {
+    current_->end();
+    current_.release()->deleteLater();
+  }
+  current_ = std::make_unique<UserSession>(serial_);
+  connect(current_.get(), &UserSession::refused, this, [this] { onExpired(SessionEvents::Expiry::Restart); });
   UiServices::instance().closeAllOverlays();
+}
+
+// The push token stays tied to the account on the backend: dropped, the account's messages no
+// longer reach this machine, and the next account gets a fresh token.
+void Sessions::forgetPushToken() {
+  if (NotificationService* notifications = NotificationService::instance())
+    notifications->forgetPushToken();
+}
+
+void Sessions::pushTokenHandedOut(const QString& token) {
+  current_->setPushToken(token);
+}
+
+void Sessions::startedLive(Session session) {
+  current_->setLive(true);
+  sessionCubit_.onUpdateSession(std::move(session));
+}
+
+void Sessions::entered(const Route& to) {
+  resetTo(to);
 }
 
 void Sessions::resetTo(const Route& route) {
@@ -61,7 +90,10 @@ void Sessions::resetTo(const Route& route) {
 }
 
 void Sessions::signIn(Session session, std::optional<Route> to) {
+  // The account may not be the one the token was given to: this one gets a fresh token.
+  forgetPushToken();
   renew();
+  current_->setLive(true);
   sessionCubit_.onUpdateSession(std::move(session));
   if (to)
     resetTo(*to);
@@ -77,11 +109,14 @@ void Sessions::resume(Session session) {
     signIn(std::move(session), Route::dashboard());
     return;
   }
+  current_->setLive(true);
   sessionCubit_.onUpdateSession(std::move(session));
+  current_->setCovered(false);
   navigator_.pop();
 }
 
 void Sessions::unlocked(const Route& otherwise) {
+  current_->setCovered(false);
   if (dashboardBeneathUnlock())
     navigator_.pop();
   else
@@ -89,8 +124,8 @@ void Sessions::unlocked(const Route& otherwise) {
 }
 
 void Sessions::lock() {
-  if (navigator_.currentPath() != Route::dashboard().path() ||
-      sessionMarker() != QLatin1String(SessionMarker::Active))
+  // Only a signed-in account is on the dashboard, however its session began.
+  if (navigator_.currentPath() != Route::dashboard().path())
     return;
   qCInfo(lcSessions) << "locked: the unlock page goes over the dashboard";
   UiServices::instance().closeAllOverlays();
@@ -98,10 +133,7 @@ void Sessions::lock() {
 }
 
 void Sessions::signOut(std::optional<Route> to) {
-  // The push token stays tied to the account on the backend: dropped here, the account's
-  // messages no longer reach this machine, and the next account gets a fresh token.
-  if (NotificationService* notifications = NotificationService::instance())
-    notifications->forgetPushToken();
+  forgetPushToken();
   renew();
   sessionCubit_.onUpdateSession(Session{});
   if (to)
@@ -118,6 +150,7 @@ void Sessions::onExpired(SessionEvents::Expiry expiry) {
     resetTo(Route::splash());
     return;
   }
+  current_->setLive(false);
   UiServices::instance().closeAllOverlays();
   toUnlockPage();
 }
@@ -136,6 +169,7 @@ QCoro::Task<void> Sessions::toUnlockPage() {
     // The pages beneath stay: unlocking the same session returns to them.
     if (!unlockOnTop(navigator_))
       navigator_.push(Route::userValidation());
+    current_->setCovered(true);
     co_return;
   }
   renew();
@@ -157,7 +191,7 @@ QCoro::Task<void> Sessions::expiredAtStart() {
     resetTo(Route::auth());
     co_return;
   }
-  setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
+  current_->setLive(false);
   if (!holdsPasscode(decoded)) {
     resetTo(Route::auth());
     co_return;

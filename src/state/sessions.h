@@ -9,6 +9,7 @@
 #include <optional>
 
 class Navigator;
+class Repository;
 class SessionCubit;
 class UserSession;
 struct Session;
@@ -20,7 +21,7 @@ struct Session;
 class Sessions : public QObject {
   Q_OBJECT
 public:
-  Sessions(Navigator& navigator, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  Sessions(Navigator& navigator, SessionCubit& sessionCubit, Repository& repository, QObject* parent = nullptr);
   ~Sessions() override;
 
   // The sessions of this run, which answer the transport's reports of an expired session;
@@ -31,7 +32,11 @@ public:
   // Never null.
   UserSession* current() const { return current_.get(); }
 
-  // An account signed in: a new session with its record published, and `to` alone on the
+  // The start page found the session the stored cookie names still live: it goes on, with the
+  // account record the backend gave.
+  void startedLive(Session session);
+  // An account signed in (a first sign-in, the end of a sign-up, a sign-in after a logout or
+  // over an expired session): a new session with its record published, and `to` alone on the
   // route stack; without `to` the page on show stays (the registration wizard goes on).
   void signIn(Session session, std::optional<Route> to);
   // The expired session was resumed with the passcode: back to the dashboard beneath the
@@ -47,6 +52,13 @@ public:
   // Signed out on this machine: the session record emptied, a new session, and `to` alone on
   // the route stack (without `to`, no move).
   void signOut(std::optional<Route> to);
+  // A getting-in flow (sign-up, password reset, a new passcode or username after signing in)
+  // reached the wallet: `to` alone on the route stack, so that none of the flow's pages, nor
+  // the secrets their forms held, outlive it.
+  void entered(const Route& to);
+  // The push service handed out a token: it belongs to the session current now, and only this
+  // session's account may be given it.
+  void pushTokenHandedOut(const QString& token);
 
   // The start page learnt that the backend no longer knows the session: the credentials
   // stored on this machine choose the onboarding, the entry page or the unlock page.
@@ -58,9 +70,11 @@ private:
   bool dashboardBeneathUnlock() const;
   void renew();
   void resetTo(const Route& route);
+  void forgetPushToken();
 
   Navigator& navigator_;
   SessionCubit& sessionCubit_;
+  Repository& repository_;
   std::unique_ptr<UserSession> current_;
   quint64 serial_ = 0;
 };

@@ -12,6 +12,20 @@ UserSession::UserSession(quint64 serial, QObject* parent) : QObject(parent), ser
 
 UserSession::~UserSession() = default;
 
+void UserSession::setPushToken(const QString& token) {
+  if (pushToken_ == token)
+    return;
+  pushToken_ = token;
+  emit pushTokenChanged();
+}
+
+void UserSession::setCovered(bool covered) {
+  if (covered_ == covered)
+    return;
+  covered_ = covered;
+  emit coveredChanged();
+}
+
 DashboardViewModel& UserSession::dashboard() {
   if (!dashboard_)
     dashboard_ = std::make_unique<DashboardViewModel>();
@@ -20,7 +34,7 @@ DashboardViewModel& UserSession::dashboard() {
 
 HomeViewModel& UserSession::home(Repository& repository, SessionCubit& sessionCubit) {
   if (!home_)
-    home_ = std::make_unique<HomeViewModel>(repository, sessionCubit);
+    home_ = std::make_unique<HomeViewModel>(repository, sessionCubit, *this);
   return *home_;
 }
 
@@ -37,14 +51,18 @@ ContactsViewModel& UserSession::contacts(Repository& repository, SessionCubit& s
 }
 
 MarketViewModel& UserSession::market(Repository& repository) {
-  if (!market_)
+  if (!market_) {
     market_ = std::make_unique<MarketViewModel>(repository);
+    connect(this, &UserSession::coveredChanged, market_.get(), [this] { market_->setCovered(covered_); });
+  }
   return *market_;
 }
 
 NewsViewModel& UserSession::news(Repository& repository) {
-  if (!news_)
+  if (!news_) {
     news_ = std::make_unique<NewsViewModel>(repository);
+    connect(this, &UserSession::coveredChanged, news_.get(), [this] { news_->setCovered(covered_); });
+  }
   return *news_;
 }
 

@@ -1,7 +1,6 @@
 #include "utilities/bloc_providers.h"
 
 #include "lang/translation_scope.h"
-#include "state/internet_cubit.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/theme_cubit.h"
@@ -9,12 +8,6 @@
 BlocProviders::BlocProviders(QObject* parent) : QObject(parent) {}
 
 BlocProviders::~BlocProviders() = default;
-
-InternetCubit& BlocProviders::internetCubit() {
-  if (!internet_)
-    internet_ = std::make_unique<InternetCubit>();
-  return *internet_;
-}
 
 LangCubit& BlocProviders::langCubit() {
   if (!lang_) {
@@ -38,5 +31,5 @@ SessionCubit& BlocProviders::sessionCubit() {
 }
 
 int BlocProviders::createdCount() const {
-  return int(internet_ != nullptr) + int(lang_ != nullptr) + int(theme_ != nullptr) + int(session_ != nullptr);
+  return int(lang_ != nullptr) + int(theme_ != nullptr) + int(session_ != nullptr);
 }

@@ -3,13 +3,12 @@
 #include <QObject>
 #include <memory>
 
-class InternetCubit;
 class LangCubit;
 class SessionCubit;
 class ThemeCubit;
 
-// The four application-wide state holders, provided to the whole tree in this order:
-// InternetCubit, LangCubit, ThemeCubit, SessionCubit. Each is created by its own constructor
+// The application-wide state holders, provided to the whole tree in this order: LangCubit,
+// ThemeCubit, SessionCubit. (Connectivity is watched by the connectivity monitor.) Each is created by its own constructor
 // the first time a page looks it up, and then lives as long as the providers.
 class BlocProviders : public QObject {
   Q_OBJECT
@@ -17,17 +16,15 @@ public:
   explicit BlocProviders(QObject* parent = nullptr);
   ~BlocProviders() override;
 
-  InternetCubit& internetCubit();
   // Starts with the translation scope's locale; the scope follows every language chosen.
   LangCubit& langCubit();
   ThemeCubit& themeCubit();
   SessionCubit& sessionCubit();
 
-  // How many of the four have been looked up so far.
+  // How many of them have been looked up so far.
   int createdCount() const;
 
 private:
-  std::unique_ptr<InternetCubit> internet_;
   std::unique_ptr<LangCubit> lang_;
   std::unique_ptr<ThemeCubit> theme_;
   std::unique_ptr<SessionCubit> session_;

@@ -21,22 +21,6 @@ void ToastService::marginedToast(const std::optional<QString>& message) {
   enqueue({message.value_or(QString()), Success, true});
 }
 
-namespace {
-std::optional<QString> absentWhenNull(const QVariant& message) {
-  if (!message.isValid() || message.isNull())
-    return std::nullopt;
-  return message.toString();
-}
-} // namespace
-
-void ToastService::show(const QVariant& message, int level) {
-  toast(absentWhenNull(message), level);
-}
-
-void ToastService::showMargined(const QVariant& message) {
-  marginedToast(absentWhenNull(message));
-}
-
 void ToastService::enqueue(Request request) {
   emit requested(request.message, request.level);
   // The same toast again (a burst of failed requests while offline, say) would only keep the

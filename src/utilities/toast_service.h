@@ -53,10 +53,6 @@ public:
   // Drops every toast, the one on screen too, at once and without fading.
   void clear();
 
-  // The same from QML, where null or undefined is an absent message.
-  Q_INVOKABLE void show(const QVariant& message, int level);
-  Q_INVOKABLE void showMargined(const QVariant& message);
-
   // The colours of a toast body by level: error red, success green, anything else warning
   // yellow. The margined body always takes the success colours.
   Q_INVOKABLE static QColor backgroundFor(int level);

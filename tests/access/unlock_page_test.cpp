@@ -12,7 +12,6 @@ protected:
     AppWindowFixture::SetUp();
     server.answerAlways(ScriptedReply::json(502, "down")); // the splash stays quiet
     open();
-    setSessionMarker("timeout");
     const QByteArray record = R"({"biometrics_type":"passcode","value":"123456","wallet_type":"centralized"})";
     store.values.insert("credentials", QString::fromLatin1(record.toBase64()));
     app->router()->replace(Route::userValidation());

@@ -30,8 +30,10 @@ protected:
     sessionCubit.onUpdateSession(
         Session::fromJson(JsonDocument::parse(std::string(R"({"details":)") + detailsJson + "}")->root()));
   }
-  void startPage(const char* marker) {
-    setSessionMarker(marker);
+  // The page as the start page leaves it: over a live session it found, or over an expired one.
+  void startPage(const char* state) {
+    if (QByteArray(state) == "live")
+      sessions.startedLive(Session(sessionCubit.session()));
     viewModel->start();
   }
   void settle() {
@@ -65,7 +67,7 @@ class LiveUnlock : public UnlockTest, public ::testing::WithParamInterface<LiveC
 
 TEST_P(LiveUnlock, ChecksThePasscodeAgainstTheHeldSessionWithoutAsking) {
   holdSession(GetParam().details);
-  startPage("active");
+  startPage("live");
   viewModel->edit(GetParam().typed);
   EXPECT_TRUE(server.requests().isEmpty());
   if (GetParam().opens) {
@@ -87,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(UnlockTest, AWrongPasscodeShowsRedThenClearsAfterASecond) {
   holdSession(WithUsername);
-  startPage("active");
+  startPage("live");
   QSignalSpy shakes(viewModel.get(), &UserValidationViewModel::shake);
   viewModel->edit("111111");
   EXPECT_TRUE(viewModel->hasError());
@@ -99,7 +101,7 @@ TEST_F(UnlockTest, AWrongPasscodeShowsRedThenClearsAfterASecond) {
 
 TEST_F(UnlockTest, ClickingTheFieldClearsAWrongPasscodeAtOnce) {
   holdSession(WithUsername);
-  startPage("active");
+  startPage("live");
   viewModel->edit("111111");
   viewModel->tapped();
   EXPECT_FALSE(viewModel->hasError());
@@ -108,10 +110,10 @@ TEST_F(UnlockTest, ClickingTheFieldClearsAWrongPasscodeAtOnce) {
 
 TEST_F(UnlockTest, TheGreetingNamesTheUserOfALiveSessionOnly) {
   holdSession(WithUsername);
-  startPage("active");
-  EXPECT_EQ(viewModel->greetingName(), "ann.velorapay");
-  startPage("timeout");
+  startPage("expired");
   EXPECT_EQ(viewModel->greetingName(), "");
+  startPage("live");
+  EXPECT_EQ(viewModel->greetingName(), "ann.velorapay");
 }
 
 struct ResumeCase {
@@ -131,7 +133,7 @@ TEST_P(ExpiredUnlock, ResumesOnlyWithTheStoredPasscode) {
     server.answerAlways(ScriptedReply::json(200, c.reply));
   storeRecord(c.stored);
   const QString stored = store.values.value("credentials");
-  startPage("timeout");
+  startPage("expired");
   viewModel->edit(c.typed);
   settle();
   EXPECT_EQ(server.requests().size(), c.reply ? 1 : 0);
@@ -159,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UnlockTest, TheResumeProofHashesTheCookieWithTheSumOfTheMinute) {
   server.answerAlways(ScriptedReply::json(200, R"({"status":1})"));
   storeRecord(Record);
-  startPage("timeout");
+  startPage("expired");
   viewModel->edit("123456");
   settle();
   // 2024-03-05 10:20 UTC: 2024 + 3 + 5 + 10 + 20 = 2062.
@@ -171,7 +173,7 @@ TEST_F(UnlockTest, TheResumeProofHashesTheCookieWithTheSumOfTheMinute) {
 TEST_F(UnlockTest, ResumeWithoutNetworkSignsOutOnThisMachine) {
   server.close();
   storeRecord(Record);
-  startPage("timeout");
+  startPage("expired");
   viewModel->edit("123456");
   settle();
   EXPECT_EQ(stackNames().last(), Route::Name::AuthRoute);
@@ -180,7 +182,7 @@ TEST_F(UnlockTest, ResumeWithoutNetworkSignsOutOnThisMachine) {
 
 struct LogoutCase {
   const char* name;
-  const char* marker;
+  const char* state;
   const char* reply;
   int requests;
   QStringList toasts;
@@ -191,7 +193,7 @@ class UnlockLogout : public UnlockTest, public ::testing::WithParamInterface<Log
 TEST_P(UnlockLogout, AlwaysEndsOnOnboardingWithTheCredentialsCleared) {
   server.answerAlways(ScriptedReply::json(200, GetParam().reply));
   holdSession(WithUsername);
-  startPage(GetParam().marker);
+  startPage(GetParam().state);
   viewModel->logout();
   settle();
   EXPECT_EQ(server.requests().size(), GetParam().requests);
@@ -202,14 +204,14 @@ TEST_P(UnlockLogout, AlwaysEndsOnOnboardingWithTheCredentialsCleared) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, UnlockLogout,
-    ::testing::Values(LogoutCase{"ExpiredSendsNothing", "timeout", "{}", 0, {"logout successfully"}},
-                      LogoutCase{"Live", "active", R"({"status":1})", 1, {"Logged out", "logout successfully"}},
-                      LogoutCase{"LiveRefused", "active", R"({"status":0,"msg":"x"})", 1, {"logout successfully"}}),
+    ::testing::Values(LogoutCase{"ExpiredSendsNothing", "expired", "{}", 0, {"logout successfully"}},
+                      LogoutCase{"Live", "live", R"({"status":1})", 1, {"Logged out", "logout successfully"}},
+                      LogoutCase{"LiveRefused", "live", R"({"status":0,"msg":"x"})", 1, {"logout successfully"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UnlockTest, ALiveSessionSwitchesTheClientToTheAccountsLanguage) {
   holdSession(R"({"passcode":{"value":"1"},"preferred_language":{"value":"ar_AE"}})");
-  startPage("active");
+  startPage("live");
   ASSERT_TRUE(QTest::qWaitFor([&] { return langCubit.locale() == QLocale("ar_AE"); }, 3000));
   EXPECT_EQ(preferences.values.value("preferred_language"), "ar_AE");
   EXPECT_TRUE(server.requests().isEmpty());
@@ -218,7 +220,7 @@ TEST_F(UnlockTest, ALiveSessionSwitchesTheClientToTheAccountsLanguage) {
 TEST_F(UnlockTest, ALiveSessionWithoutALanguageLearnsTheOneShown) {
   server.answerAlways(ScriptedReply::json(200, R"({"status":1,"session":{}})"));
   holdSession(R"({"passcode":{"value":"1"}})");
-  startPage("active");
+  startPage("live");
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 3000));
   EXPECT_TRUE(lastRequest().body.contains("preferred_language"));
   EXPECT_TRUE(lastRequest().body.contains("en_US"));
@@ -258,7 +260,7 @@ TEST_F(UnlockTest, LoggingOutOverADashboardLeavesNothingOfItsSession) {
   router.push(Route::userValidation());
   holdSession(WithUsername);
   const quint64 session = sessions.current()->serial();
-  startPage("timeout");
+  startPage("expired");
   viewModel->logout();
   settle();
   EXPECT_EQ(stackNames(), QList<N>{N::OnboardRoute});

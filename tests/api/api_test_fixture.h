@@ -4,7 +4,6 @@
 // count their reads, the real router and sessions, and a way to wait for a coroutine's result.
 
 #include "data/api/backend_config.h"
-#include "data/api/session_marker.h"
 #include "data/repositories/repository.h"
 #include "platform/platform_services.h"
 #include "platform/secure_store.h"
@@ -78,7 +77,6 @@ protected:
     PlatformServices::instance().registerService(PlatformServices::Preferences, &preferences);
     Navigator::setInstance(&router);
     Sessions::setInstance(&sessions);
-    setSessionMarker(QStringLiteral("active"));
     Utils::setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 20), Qt::UTC); });
   }
   void TearDown() override {
@@ -102,6 +100,6 @@ protected:
   MemoryPreferences preferences;
   AppRouter router;
   SessionCubit sessionCubit;
-  Sessions sessions{router, sessionCubit};
   Repository repository;
+  Sessions sessions{router, sessionCubit, repository};
 };

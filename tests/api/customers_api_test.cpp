@@ -1,44 +1,21 @@
 #include "facade_cases.h"
 
 namespace {
-struct LogoutCase {
-  const char* name;
-  ScriptedReply reply;
-  const char* markerAfter;
-};
+// An accepted logout answered with another status than 200 reads no record: the fallback comes
+// back, and nothing moves (the caller signs out on this machine whatever the answer).
+class LogoutAcceptedTest : public ApiFixture, public ::testing::WithParamInterface<ScriptedReply> {};
 
-class LogoutMarkerTest : public ApiFixture, public ::testing::WithParamInterface<LogoutCase> {};
-
-// An accepted logout answered with another status than 200 whose message says the login
-// is required tells that the session was already gone.
-TEST_P(LogoutMarkerTest, NotesAnAlreadyEndedSession) {
-  const LogoutCase& c = GetParam();
-  server.answerAlways(c.reply);
+TEST_P(LogoutAcceptedTest, GivesTheFallbackAndMovesNothing) {
+  server.answerAlways(GetParam());
   const MainAppResponse reply = awaitTask(repository.customersApi().logout());
-  EXPECT_EQ(sessionMarker(), c.markerAfter);
+  EXPECT_EQ(reply, mainFailure(QStringLiteral("Error occured logout")));
   EXPECT_EQ(router.depth(), 1);
-  if (c.reply.status != 200) {
-    EXPECT_EQ(reply, mainFailure(QStringLiteral("Error occured logout")));
-  }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Logout, LogoutMarkerTest,
-    ::testing::Values(LogoutCase{"created_login_required", ScriptedReply::json(201, R"({"msg":"Login is required"})"),
-                                 "timeout"},
-                      LogoutCase{"accepted_any_case",
-                                 ScriptedReply::json(202, R"({"status":1,"msg":"LOGIN IS REQUIRED!"})"), "timeout"},
-                      LogoutCase{"created_other_msg", ScriptedReply::json(201, R"({"msg":"bye"})"), "active"},
-                      LogoutCase{"created_no_msg", ScriptedReply::json(201, R"({"status":1})"), "active"},
-                      LogoutCase{"ok_login_required",
-                                 ScriptedReply::json(200, R"({"status":0,"msg":"Login is required"})"), "active"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ApiFixture, OnlyLogoutReadsTheLoginRequiredMessageOfA201) {
-  server.answerAlways(ScriptedReply::json(201, R"({"msg":"Login is required"})"));
-  awaitTask(repository.customersApi().getAppStatus());
-  EXPECT_EQ(sessionMarker(), "active");
-}
+INSTANTIATE_TEST_SUITE_P(Logout, LogoutAcceptedTest,
+                         ::testing::Values(ScriptedReply::json(201, R"({"msg":"Login is required"})"),
+                                           ScriptedReply::json(202, R"({"status":1,"msg":"LOGIN IS REQUIRED!"})"),
+                                           ScriptedReply::json(201, R"({"status":1})")));
 
 TEST_F(ApiFixture, UnansweredRequestGivesTheFallbackAfterTheTimeout) {
   BackendConfig::setCurrent(BackendConfig::fromValues(server.url().toString(), {}, "1"));
@@ -54,7 +31,6 @@ TEST_F(ApiFixture, UnreachableBackendGivesFallbacks) {
   EXPECT_TRUE(awaitTask(repository.customersApi().getNewsData()).data.isEmpty());
   EXPECT_EQ(awaitTask(repository.authenticationApi().resumeSession("111111", "proof")),
             (MainAppResponse{std::nullopt, QStringLiteral("Error occured resume session"), {}}));
-  EXPECT_EQ(sessionMarker(), "active");
   EXPECT_EQ(router.depth(), 1);
 }
 // Replies past the worker-thread threshold are parsed and read away from the window's thread;

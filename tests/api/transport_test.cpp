@@ -1,5 +1,7 @@
 #include "api_test_fixture.h"
+#include "data/api/api_utils.h"
 #include "data/models/main_app_response.h"
+#include "state/user_session.h"
 
 #include <QCryptographicHash>
 #include <QTcpServer>
@@ -190,10 +192,11 @@ class StatusTest : public TransportTest, public ::testing::WithParamInterface<St
 TEST_P(StatusTest, AcceptsFailsAndDetectsExpiredSessions) {
   const StatusCase& c = GetParam();
   storeCredentials(PasscodeRecord);
+  sessions.signIn(Session{}, std::nullopt); // a live session, as signing in leaves it
   router.push(Route::dashboard());
   server.answerAlways(c.reply);
   EXPECT_EQ(postForFailure(), c.failure);
-  EXPECT_EQ(sessionMarker(), c.expired ? "timeout" : "active");
+  EXPECT_EQ(sessions.current()->live(), !c.expired);
   EXPECT_TRUE(QTest::qWaitFor([&] { return stackNames() == c.stackAfter; }, 5000)) << c.name;
 }
 
@@ -345,7 +348,6 @@ TEST_F(TransportTest, TheSplashDecidesOnItsOwnTimeoutAnswer) {
   storeCredentials(PasscodeRecord);
   server.answerAlways(withStatus(200, R"({"status":0,"msg":"session timeout"})"));
   EXPECT_EQ(postForFailure(), std::nullopt);
-  EXPECT_EQ(sessionMarker(), "timeout");
   QTest::qWait(200); // the unlock flow, were it started, would have moved by now
   EXPECT_EQ(stackNames(), QList<N>{N::SplashRoute}) << "no unlock page over the splash";
 }
@@ -474,7 +476,64 @@ TEST_F(TlsTest, CertificateNobodyTrustsFailsWithoutAReply) {
     EXPECT_FALSE(failure->startsWith("Error occured exc:")) << failure->toStdString();
   }
   EXPECT_TRUE(tlsServer.requests().isEmpty());
-  EXPECT_EQ(sessionMarker(), "active");
   EXPECT_EQ(router.depth(), 1);
 }
+} // namespace
+
+namespace {
+// A command of each kind whose session ends while it is under way. Its answer would set a
+// cookie, report an expired session and carry data; none of that may reach the next session.
+struct StaleCase {
+  const char* name;
+  std::function<QCoro::Task<void>(CustomersApi&)> command;
+  bool throws; // the caller tells failures apart, and sees the answer dropped
+};
+
+class StaleAnswer : public TransportTest, public ::testing::WithParamInterface<StaleCase> {};
+
+TEST_P(StaleAnswer, FromAnEndedSessionChangesNothing) {
+  storeCredentials(PasscodeRecord);
+  store.values.insert("cookie", LongCookie);
+  sessions.signIn(Session{}, Route::dashboard());
+  server.answerAlways({401, {{"Set-Cookie", "VLPCOOKIE=of-the-ended-session"}}, R"({"status":0})", true, 300});
+  bool dropped = false;
+  auto run = [&]() -> QCoro::Task<void> {
+    try {
+      co_await GetParam().command(repository.customersApi());
+    } catch (const ApiException& error) {
+      dropped = error.kind() == ApiException::Kind::Dropped;
+    }
+  };
+  auto task = run();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
+  sessions.signIn(Session{}, Route::dashboard()); // the next account signs in meanwhile
+  const quint64 next = sessions.current()->serial();
+  QCoro::waitFor(std::move(task));
+  QTest::qWait(100); // an unlock flow, were one started, would have moved by now
+  EXPECT_EQ(store.values.value("cookie"), LongCookie);
+  EXPECT_EQ(stackNames(), QList<N>{N::DashboardRoute});
+  EXPECT_EQ(sessions.current()->serial(), next);
+  EXPECT_TRUE(sessions.current()->live());
+  EXPECT_EQ(dropped, GetParam().throws);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StaleAnswer,
+    ::testing::Values(
+        StaleCase{"read", [](CustomersApi& api) -> QCoro::Task<void> { co_await api.getAppStatusOrThrow(); }, true},
+        StaleCase{"write",
+                  [](CustomersApi& api) -> QCoro::Task<void> {
+                    SourceMap setting = ApiUtils::settingSource(
+                        QStringLiteral("language"), QStringLiteral("preferred_language"), QStringLiteral("en_us"));
+                    const MainAppResponse reply = co_await api.updateSetting(std::move(setting));
+                    EXPECT_FALSE(reply.statusIs(1));
+                  },
+                  false},
+        StaleCase{"send",
+                  [](CustomersApi& api) -> QCoro::Task<void> {
+                    co_await api.sendOrThrow(QStringLiteral("TXyz"), QStringLiteral("1"), QStringLiteral("tron"),
+                                             std::nullopt, QStringLiteral("coin"));
+                  },
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
 } // namespace

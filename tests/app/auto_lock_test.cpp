@@ -1,9 +1,8 @@
 #include "api/api_test_fixture.h"
 #include "state/auto_lock.h"
 #include "state/user_session.h"
+#include "support/screen_saver_peer.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -88,12 +87,15 @@ TEST_F(AutoLockTest, InputStartsTheTimeAgain) {
 }
 
 TEST_F(AutoLockTest, AnExpiredSessionIsLeftToItsOwnUnlock) {
-  setSessionMarker(QStringLiteral("timeout"));
+  emit SessionEvents::instance().expired(SessionEvents::Expiry::Unlock);
+  ASSERT_TRUE(waitForLock());
   AutoLock autoLock(sessions);
   idleFor(1h);
   autoLock.check();
   settle();
-  EXPECT_EQ(stackNames(), QList<N>{N::DashboardRoute});
+  EXPECT_TRUE(locked()) << "one unlock page, not a second over the first";
+  EXPECT_TRUE(sessions.current()->covered());
+  EXPECT_FALSE(sessions.current()->live());
 }
 
 TEST_F(AutoLockTest, ThePasscodeReturnsToTheSameDashboard) {
@@ -123,29 +125,6 @@ TEST_F(AutoLockTest, ChoosingAPeriodStoresItAndCountsFromNow) {
   autoLock.check();
   EXPECT_TRUE(waitForLock());
 }
-
-// The desktop's screen saver, as another program on the session bus.
-class ScreenSaverPeer {
-public:
-  ScreenSaverPeer() : bus_(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("screen-saver"))) {
-    registered = bus_.registerService(QStringLiteral("org.freedesktop.ScreenSaver"));
-  }
-  ~ScreenSaverPeer() {
-    bus_.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
-    QDBusConnection::disconnectFromBus(QStringLiteral("screen-saver"));
-  }
-  void activeChanged(bool active) {
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
-                                                     QStringLiteral("org.freedesktop.ScreenSaver"),
-                                                     QStringLiteral("ActiveChanged"));
-    signal << active;
-    bus_.send(signal);
-  }
-  bool registered = false;
-
-private:
-  QDBusConnection bus_;
-};
 
 TEST_F(AutoLockTest, TheDesktopLockingLocksAtOnce) {
   ScreenSaverPeer screenSaver;

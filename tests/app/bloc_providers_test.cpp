@@ -1,5 +1,4 @@
 #include "lang/translation_scope.h"
-#include "state/internet_cubit.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/theme_cubit.h"
@@ -23,11 +22,9 @@ TEST_F(BlocProvidersTest, CreatesEachHolderOnItsFirstLookupOnly) {
   SessionCubit& session = providers.sessionCubit();
   EXPECT_EQ(providers.createdCount(), 1);
   EXPECT_EQ(&providers.sessionCubit(), &session);
-  providers.internetCubit();
   providers.themeCubit();
   providers.langCubit();
-  EXPECT_EQ(providers.createdCount(), 4);
-  EXPECT_TRUE(providers.internetCubit().connected());
+  EXPECT_EQ(providers.createdCount(), 3);
 }
 
 TEST_F(BlocProvidersTest, LanguageStartsFromTheScopeAndLeadsIt) {

@@ -75,7 +75,8 @@ TEST_F(SessionsTest, SigningOutForgetsTheSessionRecord) {
 // Only the sessions of the running application answer the transport's reports.
 TEST_F(SessionsTest, OnlyTheProcessWideSessionsAnswerAnExpiry) {
   AppRouter otherRouter;
-  Sessions other(otherRouter, sessionCubit);
+  Repository otherRepository;
+  Sessions other(otherRouter, sessionCubit, otherRepository);
   router.resetTo(Route::dashboard());
   otherRouter.resetTo(Route::dashboard());
   emit SessionEvents::instance().expired(SessionEvents::Expiry::Restart);

@@ -2,6 +2,7 @@
 #include "presentation/screens/splash/splash_controller.h"
 #include "presentation/screens/splash/splash_view_model.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 #include "utilities/credentials_record.h"
 
 #include <QSignalSpy>
@@ -23,7 +24,7 @@ struct StartCase {
   const char* reply;                  // the backend's answer to the start-page question
   std::optional<QString> credentials; // what the secure store holds
   Route::Name expectedRoute;          // the page on top afterwards
-  const char* expectedMarker;         // the transport itself marks a "session timeout" answer
+  bool live;                          // whether the session goes on as a live one
   SplashViewModel::Outcome outcome;
 };
 
@@ -41,12 +42,11 @@ TEST_P(SplashDecision, LandsOnTheStartPageOfTheTable) {
   server.answerAlways(ScriptedReply::json(200, c.reply));
   if (c.credentials)
     store.values.insert(QStringLiteral("credentials"), *c.credentials);
-  setSessionMarker(QStringLiteral("unset"));
 
   EXPECT_EQ(awaitTask(viewModel.getAppStatus()), c.outcome);
   EXPECT_EQ(stackNames().last(), c.expectedRoute);
   EXPECT_LE(stackNames().count(Route::Name::UserValidationRoute), 1);
-  EXPECT_EQ(sessionMarker(), QString::fromLatin1(c.expectedMarker));
+  EXPECT_EQ(sessions.current()->live(), c.live);
 }
 
 const auto passcodeRecord = stored(R"({"biometrics_type":"passcode","value":"123456","wallet_type":"centralized"})");
@@ -57,32 +57,32 @@ const auto otherKindRecord = stored(R"({"biometrics_type":"fingerprint","value":
 INSTANTIATE_TEST_SUITE_P(
     Table, SplashDecision,
     ::testing::Values(StartCase{"LiveSessionWithPasscodeUnlocks", LiveWithPasscode, std::nullopt,
-                                Route::Name::UserValidationRoute, "active", SplashViewModel::Outcome::MovedOn},
+                                Route::Name::UserValidationRoute, true, SplashViewModel::Outcome::MovedOn},
                       StartCase{"LiveSessionWithoutPasscodeGoesToEntry", LiveWithoutPasscode, passcodeRecord,
-                                Route::Name::AuthRoute, "active", SplashViewModel::Outcome::MovedOn},
+                                Route::Name::AuthRoute, true, SplashViewModel::Outcome::MovedOn},
                       StartCase{"LiveSessionWithEmptyPasscodeGoesToEntry", LiveWithEmptyPasscode, std::nullopt,
-                                Route::Name::AuthRoute, "active", SplashViewModel::Outcome::MovedOn},
-                      StartCase{"FirstRunOnboards", TimeoutReply, std::nullopt, Route::Name::OnboardRoute, "timeout",
+                                Route::Name::AuthRoute, true, SplashViewModel::Outcome::MovedOn},
+                      StartCase{"FirstRunOnboards", TimeoutReply, std::nullopt, Route::Name::OnboardRoute, false,
                                 SplashViewModel::Outcome::MovedOn},
-                      StartCase{"LoggedOutUserOnboards", TimeoutReply, QString(""), Route::Name::OnboardRoute,
-                                "timeout", SplashViewModel::Outcome::MovedOn},
+                      StartCase{"LoggedOutUserOnboards", TimeoutReply, QString(""), Route::Name::OnboardRoute, false,
+                                SplashViewModel::Outcome::MovedOn},
                       StartCase{"UndecodableRecordGoesToEntry", TimeoutReply, QString("%%%not base64"),
-                                Route::Name::AuthRoute, "timeout", SplashViewModel::Outcome::MovedOn},
+                                Route::Name::AuthRoute, false, SplashViewModel::Outcome::MovedOn},
                       StartCase{"NotUtf8RecordGoesToEntry", TimeoutReply,
                                 QString::fromLatin1(QByteArray("\xff\xfe\xfd").toBase64()), Route::Name::AuthRoute,
-                                "timeout", SplashViewModel::Outcome::MovedOn},
+                                false, SplashViewModel::Outcome::MovedOn},
                       StartCase{"PasscodeRecordResumes", TimeoutReply, passcodeRecord, Route::Name::UserValidationRoute,
-                                "timeout", SplashViewModel::Outcome::MovedOn},
+                                false, SplashViewModel::Outcome::MovedOn},
                       StartCase{"RecordWithZeroValueGoesToEntry", TimeoutReply, zeroRecord, Route::Name::AuthRoute,
-                                "timeout", SplashViewModel::Outcome::MovedOn},
+                                false, SplashViewModel::Outcome::MovedOn},
                       StartCase{"RecordWithoutValueGoesToEntry", TimeoutReply, missingValueRecord,
-                                Route::Name::AuthRoute, "timeout", SplashViewModel::Outcome::MovedOn},
-                      StartCase{"OtherRecordGoesToEntry", TimeoutReply, otherKindRecord, Route::Name::AuthRoute,
-                                "timeout", SplashViewModel::Outcome::MovedOn},
+                                Route::Name::AuthRoute, false, SplashViewModel::Outcome::MovedOn},
+                      StartCase{"OtherRecordGoesToEntry", TimeoutReply, otherKindRecord, Route::Name::AuthRoute, false,
+                                SplashViewModel::Outcome::MovedOn},
                       StartCase{"OtherFailureStays", R"({"status":0,"msg":"maintenance"})", passcodeRecord,
-                                Route::Name::SplashRoute, "unset", SplashViewModel::Outcome::Stayed},
+                                Route::Name::SplashRoute, false, SplashViewModel::Outcome::Stayed},
                       StartCase{"ServerErrorStays", R"({"error":"boom"})", passcodeRecord, Route::Name::SplashRoute,
-                                "unset", SplashViewModel::Outcome::Stayed}),
+                                false, SplashViewModel::Outcome::Stayed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApiFixture, SplashPublishesTheLiveSession) {

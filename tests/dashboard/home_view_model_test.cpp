@@ -1,5 +1,6 @@
 #include "api/api_test_fixture.h"
 #include "presentation/screens/home/home_view_model.h"
+#include "state/user_session.h"
 #include "support/toast_recorder.h"
 
 #include <QSignalSpy>
@@ -28,7 +29,12 @@ protected:
   }
   QVariantMap row(int i) { return viewModel.rows()->rows().value(i).toMap(); }
 
-  HomeViewModel viewModel{repository, sessionCubit};
+  // Waits until the commands the page started have been answered.
+  void settle() {
+    ASSERT_TRUE(QTest::qWaitFor([] { return ApiClient::commandsInFlight() == 0; }, 10000));
+  }
+
+  HomeViewModel viewModel{repository, sessionCubit, *sessions.current()};
   ToastRecorder recorder;
 };
 
@@ -66,19 +72,23 @@ TEST_F(HomeTest, RowsFollowTheHeldSession) {
 
 struct TokenCase {
   const char* name;
-  std::optional<QString> stored;
+  std::optional<QString> handedOut; // the token handed out while this session is current
   int updatesSent;
 };
 
 class TokenCheck : public HomeTest, public ::testing::WithParamInterface<TokenCase> {};
 
-TEST_P(TokenCheck, SendsTheStoredTokenOnlyWhenTheSessionHoldsAnother) {
-  holdSession(TenDollars); // the session holds "token-A"
-  if (GetParam().stored)
-    preferences.setValue(QStringLiteral("fcmToken"), *GetParam().stored);
+// The account is given the token handed out under its own session, once, and never the one
+// stored on the machine, which may be another account's.
+TEST_P(TokenCheck, SendsTheSessionsTokenOnlyWhenTheAccountHoldsAnother) {
+  holdSession(TenDollars); // the account holds "token-A"
+  preferences.setValue(QStringLiteral("fcmToken"), QStringLiteral("token-B"));
   server.answerAlways(ScriptedReply::json(200, R"({"status":1,"session":{"details":{"fcm_token":
     {"type":"firebase_token","value":"token-B"}}}})"));
-  QCoro::waitFor(viewModel.checkFirebaseToken());
+  if (GetParam().handedOut)
+    sessions.pushTokenHandedOut(*GetParam().handedOut);
+  viewModel.open(); // the page opened while the token goes out
+  settle();
   ASSERT_EQ(server.requests().size(), GetParam().updatesSent);
   if (GetParam().updatesSent) {
     EXPECT_TRUE(lastRequest().body.contains(R"("name":"fcm_token")"));
@@ -88,16 +98,17 @@ TEST_P(TokenCheck, SendsTheStoredTokenOnlyWhenTheSessionHoldsAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tokens, TokenCheck,
-                         ::testing::Values(TokenCase{"absent", std::nullopt, 0}, TokenCase{"empty", QString(), 0},
+                         ::testing::Values(TokenCase{"none_handed_out", std::nullopt, 0},
+                                           TokenCase{"empty", QString(), 0},
                                            TokenCase{"equal", QStringLiteral("token-A"), 0},
                                            TokenCase{"different", QStringLiteral("token-B"), 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HomeTest, AFailedTokenUpdateChangesNothing) {
   holdSession(TenDollars);
-  preferences.setValue(QStringLiteral("fcmToken"), QStringLiteral("token-B"));
   server.answerAlways(ScriptedReply::json(200, R"({"status":0,"msg":"no"})"));
-  QCoro::waitFor(viewModel.checkFirebaseToken());
+  sessions.pushTokenHandedOut(QStringLiteral("token-B"));
+  settle();
   EXPECT_EQ(server.requests().size(), 1);
   EXPECT_EQ(sessionCubit.session().details->fcmToken->value, "token-A");
   EXPECT_TRUE(recorder.toasts.isEmpty());
@@ -121,12 +132,15 @@ struct RefusalCase {
 
 class Refusal : public HomeTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-// The backend answered without the session: back to the start page, with its message.
-TEST_P(Refusal, GoesBackToTheStartPage) {
+// The backend answered and refused the session: it ends, and the start page alone decides
+// afresh, with the backend's message.
+TEST_P(Refusal, EndsTheSessionAndGoesBackToTheStartPage) {
   router.push(Route::dashboard());
+  const quint64 serial = sessions.current()->serial();
   server.answerAlways(GetParam().reply);
   refresh();
-  EXPECT_EQ(stackNames(), (QList<Route::Name>{Route::Name::SplashRoute, Route::Name::SplashRoute}));
+  EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute});
+  EXPECT_GT(sessions.current()->serial(), serial);
   EXPECT_EQ(recorder.toasts, GetParam().toasts);
   EXPECT_FALSE(viewModel.refreshFailed());
 }
@@ -136,21 +150,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"with_message",
                                   ScriptedReply::json(200, R"({"status":0,"msg":"Account locked"})"),
                                   {{"Account locked", ToastService::Error}}},
-                      RefusalCase{"without_message", ScriptedReply::json(200, R"({"status":0})"), {}},
-                      RefusalCase{"server_error", ScriptedReply::json(500, R"({"status":0})"), {}}),
+                      RefusalCase{"without_message", ScriptedReply::json(200, R"({"status":0})"), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The backend was not reached: the figures stay, marked as not refreshed, and the page stays.
-TEST_F(HomeTest, AnUnreachedBackendKeepsTheFiguresAndSaysSo) {
+// A server error or no answer: the figures stay, marked as not refreshed, and the page stays.
+class FailedRefresh : public HomeTest, public ::testing::WithParamInterface<std::optional<ScriptedReply>> {};
+
+TEST_P(FailedRefresh, KeepsTheFiguresAndSaysSo) {
   holdSession(TenDollars);
   router.push(Route::dashboard());
-  server.close();
+  if (GetParam())
+    server.answerAlways(*GetParam());
+  else
+    server.close();
   refresh();
   EXPECT_TRUE(viewModel.refreshFailed());
   EXPECT_EQ(viewModel.total(), "$10");
   EXPECT_EQ(stackNames(), (QList<Route::Name>{Route::Name::SplashRoute, Route::Name::DashboardRoute}));
   EXPECT_TRUE(recorder.toasts.isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedRefresh,
+                         ::testing::Values(std::nullopt, ScriptedReply::json(500, R"({"status":0})"),
+                                           ScriptedReply::json(502, "Bad Gateway"),
+                                           ScriptedReply::json(200, "not the session")));
 
 TEST_F(HomeTest, HoverAndSelectionAreKept) {
   QSignalSpy changed(&viewModel, &HomeViewModel::rowStateChanged);

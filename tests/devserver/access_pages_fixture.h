@@ -15,9 +15,9 @@
 #include "utilities/ui_services.h"
 
 #include <QDateTime>
-#include <algorithm>
 #include <QDir>
 #include <QPointer>
+#include <algorithm>
 #include <functional>
 
 namespace pagetest {
@@ -26,6 +26,8 @@ using devtest::Passcode;
 using devtest::Password;
 // A user the page tests sign up and send from.
 constexpr auto AnnEmail = "ann@example.com";
+// Another user, who pays Ann or signed in on the machine before her.
+constexpr auto BobEmail = "bob@example.com";
 
 class AccessPages : public AppWindowFixture {
 protected:
@@ -58,11 +60,18 @@ protected:
   }
   // Quits and starts again with what the client stored.
   void restart(const QString& expectedPage) {
+    quit();
+    makeApp();
+    start(expectedPage);
+  }
+  void quit() {
     view.setSource({});
     app.reset();
+  }
+  // What the program makes at start, in its order.
+  virtual void makeApp() {
     app = std::make_unique<MyApp>(&connectivity, std::make_unique<Repository>());
     view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});
-    start(expectedPage);
   }
 
   // Waits for a step page to be on show and still.
@@ -147,6 +156,43 @@ protected:
     type("loginPassword", password);
     click("signInButton");
   }
+  // Signs up from the entry page through every step of the wizard, to the dashboard.
+  void signUpOnThePages(const QString& email, const QString& username, const QString& password = Password,
+                        const QString& passcode = Passcode) {
+    click("signUpTab");
+    ASSERT_TRUE(waitForStep("registerPage"));
+    type("registerEmail", email);
+    click("termsAccepted");
+    click("registerContinue");
+    ASSERT_TRUE(waitForStep("emailVerifyingPage"));
+    typeDigits("emailCode", mailedCode(email));
+    ASSERT_TRUE(waitForStep("createPasswordPage"));
+    type("newPassword", password);
+    type("confirmPassword", password);
+    click("passwordContinue");
+    ASSERT_TRUE(waitForStep("createPasscodePage"));
+    typeDigits("wizardPasscode", passcode);
+    ASSERT_TRUE(waitForStep("repeatPasscodePage"));
+    typeDigits("wizardPasscode", passcode);
+    ASSERT_TRUE(waitForStep("registerUsernamePage"));
+    item("usernameField")->forceActiveFocus();
+    typeKeys(username);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return item("usernameAvailability")->property("text").toString() != ""; }, 10000));
+    click("claimUsernameButton");
+    ASSERT_TRUE(waitForStep("signupSuccessPage"));
+    click("signupDone");
+    waitForRoute("/dashboard-route");
+  }
+  // Signs in from the entry page and opens a page of the side menu.
+  void openFromMenu(const QString& email, const QString& entry, const QString& page) {
+    startAtEntryPage();
+    signInOnThePage(email);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("menuEntry:" + entry); }, 20000));
+    click("menuEntry:" + entry);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item(page); }, 5000));
+  }
+  void openSettings(const QString& email) { openFromMenu(email, "Settings", "settingsPage"); }
   // Scrolls the settings page until the item is in the middle of its view.
   void revealInSettings(const QString& objectName) {
     QQuickItem* target = item(objectName);

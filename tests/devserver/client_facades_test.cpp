@@ -12,6 +12,7 @@
 #include "presentation/screens/user_validation/user_validation_view_model.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 #include "utilities/credentials_record.h"
 
 #include <QSignalSpy>
@@ -103,7 +104,6 @@ protected:
 
   devtest::Server backend{devtest::clientBackendOptions()};
 };
-
 
 // --- Trust -------------------------------------------------------------------------------
 
@@ -207,7 +207,7 @@ TEST_P(Resume, TheUnlockPageResumesTheExpiredSessionWithTheClientsProof) {
   // The start page's answer reports the expiry; the unlock page opens over the dashboard.
   const MainAppResponse start = awaitTask(auth().getAppStartPage());
   EXPECT_EQ(describe(start).toStdString(), "status 0, msg session timeout");
-  EXPECT_EQ(sessionMarker().toStdString(), SessionMarker::Timeout);
+  EXPECT_FALSE(sessions.current()->live());
   ASSERT_TRUE(QTest::qWaitFor([&] { return router.currentRoute().name == N::UserValidationRoute; }, 10000));
   const auto unlock = std::make_unique<UserValidationViewModel>(repository, sessionCubit, langCubit, sessions);
   unlock->start();
@@ -413,8 +413,8 @@ TEST_P(Expiry, FacadeGivesItsFallbackAndTheExpiredSessionFlowRunsOnce) {
   const ExpiryCase& c = GetParam();
   const QString email = QStringLiteral("eve@example.com");
   signUp(email, "evie");
+  sessions.signIn(Session(sessionCubit.session()), std::nullopt); // as a sign-in leaves it: live
   router.push(Route::dashboard());
-  setSessionMarker(QString::fromLatin1(SessionMarker::Active));
   if (c.injected)
     backend.control("fail-next", {{"count", 1}, {"status", c.injected->status}, {"body", c.injected->body}});
   else
@@ -422,7 +422,7 @@ TEST_P(Expiry, FacadeGivesItsFallbackAndTheExpiredSessionFlowRunsOnce) {
 
   QSignalSpy moves(&router, &AppRouter::moved);
   EXPECT_EQ(awaitTask(c.call(repository)).toStdString(), c.outcome.toStdString());
-  EXPECT_EQ(sessionMarker().toStdString(), SessionMarker::Timeout);
+  EXPECT_FALSE(sessions.current()->live());
   ASSERT_TRUE(QTest::qWaitFor([&] { return stackNames() == c.stackAfter; }, 10000)) << c.name;
   // Another round trip gives a second run of the flow every chance to show.
   EXPECT_GT(awaitTask(customers().getCoinRate("bitcoin")).usd, 0);

@@ -10,7 +10,7 @@
 namespace {
 
 using pagetest::AnnEmail;
-constexpr auto BobEmail = "bob@example.com";
+using pagetest::BobEmail;
 const QString EthAddress = QStringLiteral("0x52908400098527886E0F7030069857D2E4169EE7");
 
 class ContactsPages : public pagetest::AccessPages {
@@ -73,7 +73,8 @@ TEST_F(ContactsPages, AddEditDeleteAndFindTheSameListInANewSession) {
   type("contactNameField", "Ann Lee ");
   type("contactValueField", EthAddress);
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return item("walletTypeName") && item("walletTypeName")->property("text").toString() == "Ethereum"; }, 10000));
+      [&] { return item("walletTypeName") && item("walletTypeName")->property("text").toString() == "Ethereum"; },
+      10000));
   snapshot("contacts-add-address");
   click("contactFormSave");
   waitGone("addAddressContactDialog");
@@ -181,7 +182,8 @@ TEST_F(ContactsPages, TheSendFormsContactsLinkFillsInAnAddress) {
   // A search on the contacts page does not narrow the picker.
   item("headerSearch")->forceActiveFocus();
   typeKeys("zzz");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !item("contactRow:Ann Lee") || !item("contactRow:Ann Lee")->isVisible(); }, 5000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !item("contactRow:Ann Lee") || !item("contactRow:Ann Lee")->isVisible(); }, 5000));
   click("menuEntry:Dashboard");
   ASSERT_TRUE(QTest::qWaitFor([&] { return shown("homeSend"); }, 10000));
   click("homeSend");

@@ -13,13 +13,7 @@ namespace {
 class HistoryPages : public AccessPages {
 protected:
   // Signs in and opens the history page through the side menu.
-  void openHistory(const QString& email) {
-    startAtEntryPage();
-    signInOnThePage(email);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("menuEntry:Transactions"); }, 20000));
-    click("menuEntry:Transactions");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionsPage"); }, 5000));
-  }
+  void openHistory(const QString& email) { openFromMenu(email, "Transactions", "transactionsPage"); }
   int listed() const {
     QQuickItem* rows = item("transactionRows");
     return rows ? rows->property("count").toInt() : -1;

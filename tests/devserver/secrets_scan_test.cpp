@@ -45,33 +45,6 @@ protected:
   }
   QString stored(const char* key) { return QCoro::waitFor(keychain.read(QString::fromLatin1(key))).value_or(""); }
 
-  void signUpOnThePages(const QString& email, const QString& password, const QString& passcode) {
-    startAtEntryPage();
-    click("signUpTab");
-    ASSERT_TRUE(waitForStep("registerPage"));
-    type("registerEmail", email);
-    click("termsAccepted");
-    click("registerContinue");
-    ASSERT_TRUE(waitForStep("emailVerifyingPage"));
-    typeDigits("emailCode", mailedCode(email));
-    ASSERT_TRUE(waitForStep("createPasswordPage"));
-    type("newPassword", password);
-    type("confirmPassword", password);
-    click("passwordContinue");
-    ASSERT_TRUE(waitForStep("createPasscodePage"));
-    typeDigits("wizardPasscode", passcode);
-    ASSERT_TRUE(waitForStep("repeatPasscodePage"));
-    typeDigits("wizardPasscode", passcode);
-    ASSERT_TRUE(waitForStep("registerUsernamePage"));
-    item("usernameField")->forceActiveFocus();
-    typeKeys("scanner" + randomDigits(4));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item("usernameAvailability")->property("text").toString() != ""; }, 10000));
-    click("claimUsernameButton");
-    ASSERT_TRUE(waitForStep("signupSuccessPage"));
-    click("signupDone");
-    waitForRoute("/dashboard-route");
-  }
-
   // Where each secret was found: the files under these folders, then the log.
   QStringList foundIn(const QStringList& secrets) const {
     QStringList places;
@@ -118,7 +91,8 @@ TEST_F(SecretsScan, NoSecretIsLeftOnDiskOrInTheLogAfterAWholeSession) {
   const QString passcode = "7" + randomDigits(5);
   const QString newPasscode = "3" + randomDigits(5);
 
-  signUpOnThePages(email, password, passcode);
+  startAtEntryPage();
+  signUpOnThePages(email, "scanner" + randomDigits(4), password, passcode);
   const QString cookie = stored("cookie");
   const QString firstRecord = stored("credentials");
   ASSERT_FALSE(cookie.isEmpty());

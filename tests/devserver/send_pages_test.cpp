@@ -12,7 +12,7 @@
 namespace {
 
 using pagetest::AnnEmail;
-constexpr auto BobEmail = "bob@example.com";
+using pagetest::BobEmail;
 
 class SendPages : public pagetest::AccessPages {
 protected:
@@ -32,6 +32,13 @@ protected:
       if (c.coin.compare(coin, Qt::CaseInsensitive) == 0)
         return c.balance.toDouble();
     return NAN;
+  }
+  // Home's Bitcoin row opens its details, loaded (with no transactions yet).
+  void openBitcoinsDetails() {
+    click("currencyRow:BTC");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsDialog"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return item("currencyDetailsEmpty") && item("currencyDetailsEmpty")->isVisible(); }, 20000));
   }
   // The categories of the signed-in user's history, newest first.
   QStringList categories() {
@@ -167,6 +174,41 @@ TEST_F(SendPages, ASessionThatExpiresMidSendLeavesNoProgressPanelOverTheUnlockPa
   ASSERT_TRUE(QTest::qWaitFor([&] { return UiServices::instance().transactionShown(); }, 5000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("userValidationPage"); }, 10000));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !UiServices::instance().transactionShown(); }, 3000));
+}
+
+// The currency's details give way to the send dialog they open, which must work to the end:
+// the dialog that asked for it is gone by then.
+TEST_F(SendPages, ASendOpenedFromACurrencysDetailsGoesToTheEndAndDoneClosesEverything) {
+  annSignedIn();
+  const double before = balance("btc");
+  openBitcoinsDetails();
+  click("currencyAction:send");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendDialog") && !item("currencyDetailsDialog"); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendRecipient"); }, 5000));
+  click("internalTab");
+  type("sendRecipient", "bobby.velorapay");
+  type("sendAmount", "0.001");
+  continueToSummary();
+  click("summaryConfirm");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendResult"); }, 10000));
+  EXPECT_TRUE(item("resultSuccessful")->isVisible());
+  click("resultDone");
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !item("sendDialog") && !item("sendSummary") && !item("sendResult") && !item("currencyDetailsDialog"); },
+      5000));
+  EXPECT_EQ(app->router()->currentPath(), "/dashboard-route");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(balance("btc") - (before - 0.001)) < 1e-9; }, 10000));
+  EXPECT_EQ(categories(), QStringList{"send"});
+}
+
+// With a currency's details over Home, F5 refreshes the details: the page's own F5 rests.
+TEST_F(SendPages, RefreshingKeysReachTheCurrencysDetailsOverHome) {
+  annSignedIn();
+  openBitcoinsDetails();
+  backend.seedTransactions(AnnEmail, 20, 11, 2); // Bitcoin among them
+  QTest::keyClick(&view, Qt::Key_F5);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsRows")->property("count").toInt() > 0; }, 10000))
+      << "the details were read again";
 }
 
 } // namespace

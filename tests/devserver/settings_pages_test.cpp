@@ -4,15 +4,11 @@
 // then recovering it; and the push notification that reaches the signed-in account's desktop
 // and nobody's once that account logged out.
 
-#include "access_pages_fixture.h"
-#include "notifications/notification_service.h"
-#include "presentation/screens/settings/settings_view_model.h"
-#include "services/desktop_notifications.h"
-#include "services/gateway_push_messaging.h"
-#include "state/auto_lock.h"
 #include "lang/localization.h"
 #include "lang/translation_table.h"
-#include "support/notification_server.h"
+#include "presentation/screens/settings/settings_view_model.h"
+#include "push_pages_fixture.h"
+#include "state/auto_lock.h"
 
 #include <QQuickItem>
 
@@ -22,13 +18,6 @@ namespace {
 
 class SettingsPages : public AccessPages {
 protected:
-  void openSettings(const QString& email) {
-    startAtEntryPage();
-    signInOnThePage(email);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("menuEntry:Settings"); }, 20000));
-    click("menuEntry:Settings");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return item("settingsPage"); }, 5000));
-  }
   void typeInto(const QString& objectName, const QString& text) {
     QQuickItem* field = item(objectName);
     ASSERT_TRUE(field) << objectName.toStdString();
@@ -53,8 +42,12 @@ protected:
     view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app.get())}});
   }
   bool open(const char* dialog) const { return item(QString::fromLatin1(dialog)) != nullptr; }
-  void waitOpen(const char* dialog) { ASSERT_TRUE(QTest::qWaitFor([&] { return open(dialog); }, 5000)) << dialog; }
-  void waitClosed(const char* dialog) { ASSERT_TRUE(QTest::qWaitFor([&] { return !open(dialog); }, 5000)) << dialog; }
+  void waitOpen(const char* dialog) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return open(dialog); }, 5000)) << dialog;
+  }
+  void waitClosed(const char* dialog) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !open(dialog); }, 5000)) << dialog;
+  }
   void cancel(const char* dialog) {
     QQuickItem* frame = item(QString::fromLatin1(dialog));
     ASSERT_TRUE(frame) << dialog;
@@ -106,8 +99,8 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   typeInto("languageSearch", "arab");
   ASSERT_TRUE(QTest::qWaitFor([&] { return !item("languageRow:en_US"); }, 2000));
   click("languageRow:ar_AE");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return TranslationScope::instance().isRightToLeft() && !UiServices::instance().busyShown(); },
-                              10000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return TranslationScope::instance().isRightToLeft() && !UiServices::instance().busyShown(); }, 10000));
   EXPECT_TRUE(open("languageDialog")); // it stays, now in Arabic
   EXPECT_TRUE(item("languageRow:ar_AE")->property("chosen").toBool());
   snapshot("settings-language-ar");
@@ -126,8 +119,8 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
   click("preferredLanguageRow");
   waitOpen("languageDialog");
   click("languageRow:en_US");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !TranslationScope::instance().isRightToLeft() && !UiServices::instance().busyShown(); },
-                              10000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !TranslationScope::instance().isRightToLeft() && !UiServices::instance().busyShown(); }, 10000));
   cancel("languageDialog");
   EXPECT_EQ(preferred().toLower(), "en_us");
 }
@@ -135,7 +128,8 @@ TEST_F(SettingsPages, TheSmallDialogsAndTheLanguageSwitchedThereAndBack) {
 TEST_F(SettingsPages, NotificationChoicesAreKeptByTheAccount) {
   createAccount("lena@example.com", true, "lenasettings");
   openSettings("lena@example.com");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return item("notificationsCard") && item("notificationsCard")->isVisible(); }, 10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return item("notificationsCard") && item("notificationsCard")->isVisible(); }, 10000));
   // A new account gets news and price changes.
   EXPECT_FALSE(switchOn(0));
   EXPECT_TRUE(switchOn(1));
@@ -149,7 +143,8 @@ TEST_F(SettingsPages, NotificationChoicesAreKeptByTheAccount) {
 
   forgetAndRestart();
   openSettings("lena@example.com");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return item("notificationsCard") && item("notificationsCard")->isVisible(); }, 10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return item("notificationsCard") && item("notificationsCard")->isVisible(); }, 10000));
   EXPECT_FALSE(switchOn(0));
   EXPECT_FALSE(switchOn(1));
   EXPECT_TRUE(switchOn(2));
@@ -167,8 +162,7 @@ TEST_F(SettingsPages, TheAutoLockPeriodIsKeptOnThisMachine) {
   click("autoLock:3");
   ASSERT_TRUE(QTest::qWaitFor([&] { return choices->property("currentIndex").toInt() == 3; }, 5000));
   EXPECT_EQ(preferences.values.value(QStringLiteral("auto_lock_minutes")), "15");
-  ASSERT_TRUE(AutoLock::instance());
-  EXPECT_EQ(AutoLock::instance()->minutes(), 15);
+  EXPECT_EQ(app->autoLock().minutes(), 15);
 }
 
 TEST_F(SettingsPages, LoggingOutForgetsTheAccountOnThisMachine) {
@@ -239,10 +233,11 @@ TEST_F(SettingsPages, NoEnglishIsLeftOnTheDashboardOrTheSettingsPage) {
   openSettings(AnnEmail);
   static QStringList misses;
   QLoggingCategory::setFilterRules(QStringLiteral("velorapay.i18n.debug=true"));
-  const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
-    if (QLatin1String(c.category) == QLatin1String("velorapay.i18n"))
-      misses.append(m);
-  });
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
+        if (QLatin1String(c.category) == QLatin1String("velorapay.i18n"))
+          misses.append(m);
+      });
   for (const char* name : {"es_AR", "ar_AE", "ur_PK", "hi_IN", "pt_BR", "ru_RU"}) {
     const QLocale locale(QString::fromLatin1(name));
     const QString column = Localization::localeText(locale);
@@ -262,43 +257,6 @@ TEST_F(SettingsPages, NoEnglishIsLeftOnTheDashboardOrTheSettingsPage) {
   QLoggingCategory::setFilterRules(QStringLiteral("velorapay.i18n.debug=false"));
   EXPECT_TRUE(misses.isEmpty()) << misses.join('\n').toStdString();
 }
-
-// The whole push path of the program: the push client on the gateway, the notification service
-// started as at start-up, and desktop notifications shown by a notification centre on the bus.
-class PushPages : public SettingsPages {
-protected:
-  void SetUp() override {
-    SettingsPages::SetUp();
-    if (!QDBusConnection::sessionBus().isConnected())
-      GTEST_SKIP() << "no session bus (run inside dbus-run-session)";
-    ASSERT_TRUE(centre.isServing());
-    auto& registry = PlatformServices::instance();
-    registry.registerService(PlatformServices::MessagingSetup, &setup);
-    registry.registerService(PlatformServices::PushMessaging, &push);
-    registry.registerService(PlatformServices::LocalNotifications, &notifications);
-    service.notificationsManagement();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return preferences.value("fcmToken").has_value(); }, 10000));
-  }
-  QString tokenOfTheSession() const {
-    const auto& details = app->blocProviders().sessionCubit().session().details;
-    return details && details->fcmToken ? details->fcmToken->value.value_or(QString()) : QString();
-  }
-  QString depositAddress(const char* coin) const {
-    for (const CurrencyModel& currency : app->blocProviders().sessionCubit().session().currencyList)
-      if (currency.coin == QLatin1String(coin))
-        return currency.address;
-    return {};
-  }
-
-  const QUrl gateway{QStringLiteral("wss://127.0.0.1:%1/").arg(backend->pushPort())};
-  NotificationServer centre;
-  GatewayMessagingSetup setup{gateway, nullptr};
-  GatewayPushMessaging push{
-      gateway, [this] { return QSslCertificate::fromPath(QString::fromStdString(backend->certificatePath())); },
-      nullptr};
-  DesktopNotifications notifications;
-  NotificationService service;
-};
 
 TEST_F(PushPages, ThePaymentReachesTheSignedInAccountAndNobodyOnceItLoggedOut) {
   createAccount(AnnEmail, true, "annie");

@@ -1,5 +1,4 @@
 #include "state/generic_bloc.h"
-#include "state/internet_cubit.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/theme_cubit.h"
@@ -124,9 +123,8 @@ TEST(StateHolder, PublishesOnlyChangesButAlwaysTheFirstState) {
   EXPECT_EQ(std::get<int>(holder.state()), 0);
 }
 
-TEST(FixedHolders, ThemeFollowsTheSystemAndTheInternetIsConnected) {
+TEST(FixedHolders, ThemeFollowsTheSystem) {
   EXPECT_EQ(ThemeCubit().mode(), ThemeMode::System);
-  EXPECT_TRUE(InternetCubit().connected());
 }
 
 } // namespace

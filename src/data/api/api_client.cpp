@@ -3,7 +3,7 @@
 #include "data/api/backend_config.h"
 #include "data/api/http_log.h"
 #include "data/api/session_events.h"
-#include "data/api/session_marker.h"
+#include "data/repositories/repository.h"
 #include "utilities/utils.h"
 
 #include <QCoreApplication>
@@ -152,8 +152,12 @@ Json statusMember(const JsonDocument& body) {
 
 // The transport only reports an expired session; the application decides where to go.
 void reportExpired(SessionEvents::Expiry expiry) {
-  setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
   emit SessionEvents::instance().expired(expiry);
+}
+
+ApiException dropped(const QString& command) {
+  qCInfo(lcHttp).noquote() << command << "dropped: the session that sent it has ended";
+  return ApiException(QStringLiteral("the session that sent the request has ended"), ApiException::Kind::Dropped);
 }
 } // namespace
 
@@ -182,6 +186,9 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
   const QString command = commandName(body);
   const QByteArray payload = QByteArray::fromStdString(body.dump());
   const BackendConfig config = BackendConfig::current();
+  // Read through the shared value, never through this facade, which may be gone by the answer.
+  const std::shared_ptr<const quint64> current = repository_.session();
+  const auto ended = [current, session = *current] { return *current != session; };
 
   QNetworkRequest request = commandRequest(config);
   if (sendCookie) {
@@ -189,6 +196,10 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
     QByteArray cookie = cookieHeader(name, co_await Utils::getCookie());
     if (cookie.size() < ShortCookieHeader)
       cookie = cookieHeader(name, co_await Utils::getCookie());
+    // The cookie read may belong to the next session already: a request of the ended one must
+    // not go out with it.
+    if (ended())
+      throw dropped(command);
     request.setRawHeader("Cookie", cookie);
   }
 
@@ -196,6 +207,8 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(co_await networkClient(config).post(request, payload),
                                                                  [](QNetworkReply* r) { r->deleteLater(); });
 
+  if (ended())
+    throw dropped(command);
   const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
   if (!statusAttribute.isValid()) {
     qCWarning(lcHttp).noquote() << command << "failed without a reply:" << reply->errorString();

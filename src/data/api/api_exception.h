@@ -18,6 +18,7 @@ public:
     Unreachable, // no route to the backend: unknown host, network down, connection dropped
     TimedOut,    // nothing arrived within the transfer timeout
     Unreadable,  // a reply that could not be read: not HTTP, or a 200 whose body is not the record asked for
+    Dropped,     // the session that sent the request ended before its answer came: nothing of it is used
   };
 
   ApiException(const QString& description, Kind kind);

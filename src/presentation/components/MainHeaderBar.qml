@@ -96,7 +96,7 @@ Item {
 
             // The profile opens as a modal dialog over a dark barrier.
             function openProfile() {
-                root.frame.dialogs.open(Qt.createComponent(Qt.resolvedUrl("../screens/personal_information/PersonalInformation.qml")), {});
+                root.frame.dialogs.openFile(Qt.resolvedUrl("../screens/personal_information/PersonalInformation.qml"), {});
             }
             TapHandler {
                 onTapped: parent.openProfile()

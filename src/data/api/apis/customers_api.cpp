@@ -1,7 +1,6 @@
 #include "data/api/apis/customers_api.h"
 
 #include "data/api/apis/command_body.h"
-#include "data/api/session_marker.h"
 
 namespace {
 using CommandBody::parameters;
@@ -21,17 +20,6 @@ Json blockChainBody(const QString& chainKey, const char* operation, Json argumen
   return parameters("blockChain", {{chainKey.toStdString(), std::move(chain)}});
 }
 
-// An accepted logout answered with another status than 200 may still tell that the
-// session was already gone.
-void noteLoginRequired(const ApiReply& reply) {
-  const std::optional<JsonValue> msg = memberOf(reply.body.root(), "msg");
-  if (!msg)
-    return;
-  const QString msgText =
-      QString::fromStdString(msg->is_string() ? std::string(msg->get_string().value_unsafe()) : toJson(*msg).dump());
-  if (msgText.toLower().contains(QLatin1String("login is required")))
-    setSessionMarker(QString::fromLatin1(SessionMarker::Timeout));
-}
 } // namespace
 
 QCoro::Task<UsernameAvailabilityResponse> CustomersApi::checkUsernameAvailability(QString username) {
@@ -88,8 +76,7 @@ QCoro::Task<UsernameAddressesResponse> CustomersApi::getInternalUsernameAddresse
 QCoro::Task<MainAppResponse> CustomersApi::logout() {
   Json body = Json::object();
   body["logout"] = Json::object(); // no "responseFormat"
-  return command(std::move(body), Cookie::Session, MainAppResponse::failure(QStringLiteral("Error occured logout")),
-                 noteLoginRequired);
+  return command(std::move(body), Cookie::Session, MainAppResponse::failure(QStringLiteral("Error occured logout")));
 }
 
 QCoro::Task<DeleteAccountResponse> CustomersApi::deleteAccount(QString password) {

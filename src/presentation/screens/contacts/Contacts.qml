@@ -31,6 +31,7 @@ ColumnLayout {
     }
     Shortcut {
         sequences: AppShortcuts.search
+        enabled: root.frame.dialogs.count === 0
         onActivated: header.focusSearch()
     }
 

@@ -44,7 +44,7 @@ Rectangle {
         const host = root.host;
         const c = root.c;
         host.close(root);
-        host.open(Qt.createComponent(Qt.resolvedUrl("../send/Send.qml")), {
+        host.openFile(Qt.resolvedUrl("../send/Send.qml"), {
             coin: c.coin,
             type: c.type,
             network: c.network,
@@ -247,7 +247,7 @@ Rectangle {
                 onChosen: {
                     const host = root.host;
                     const shown = details.detailsOf(index);
-                    host.open(Qt.createComponent(Qt.resolvedUrl("../transactions/TransactionDetails.qml")), { details: shown });
+                    host.openFile(Qt.resolvedUrl("../transactions/TransactionDetails.qml"), { details: shown });
                 }
             }
         }

@@ -11,7 +11,7 @@ Rectangle {
     required property Item dialogs
 
     function pick(transactionType) {
-        dialogs.open(Qt.createComponent(Qt.resolvedUrl("../select_currency/SelectCurrency.qml")),
+        dialogs.openFile(Qt.resolvedUrl("../select_currency/SelectCurrency.qml"),
                      { transactionType: transactionType });
     }
 

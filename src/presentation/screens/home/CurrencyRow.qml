@@ -33,7 +33,7 @@ Item {
     function choose() {
         viewModel.select(modelData.coin);
         const home = viewModel;
-        dialogs.open(Qt.createComponent(Qt.resolvedUrl("../currency_details/CurrencyDetails.qml")), {
+        dialogs.openFile(Qt.resolvedUrl("../currency_details/CurrencyDetails.qml"), {
             currency: modelData,
             coin: modelData.coin,
             type: modelData.type,

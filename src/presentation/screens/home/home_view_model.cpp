@@ -3,23 +3,22 @@
 #include "data/api/api_exception.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
-#include "notifications/notification_service.h"
-#include "presentation/routes/navigator.h"
 #include "presentation/screens/select_currency/currency_rows.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 
 #include <QVariantMap>
 
-HomeViewModel::HomeViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
+HomeViewModel::HomeViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& userSession,
+                             QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), userSession_(userSession) {
   connect(&sessionCubit_, &SessionCubit::stateChanged, this, &HomeViewModel::showSession);
   showSession();
   // A token handed out while the account is signed in (a refresh, or the fresh one after the
-  // previous account signed out) goes to the account at once, not at the next opening.
-  if (NotificationService* notifications = NotificationService::instance())
-    connect(notifications, &NotificationService::tokenStored, this, [this] { checkFirebaseToken(); });
+  // account signed in) goes to the account at once, not at the next opening.
+  connect(&userSession_, &UserSession::pushTokenChanged, this, [this] { checkFirebaseToken(); });
 }
 
 QString HomeViewModel::total() const {
@@ -64,16 +63,19 @@ void HomeViewModel::select(const QString& coin) {
   emit rowStateChanged();
 }
 
+// Only the token handed out under this session is given to its account: the one stored on the
+// machine may have been another account's.
 QCoro::Task<void> HomeViewModel::checkFirebaseToken() {
-  CoroutineGuard guard(this);
-  const std::optional<QString> stored = co_await Utils::getFcmToken();
-  if (!guard || !stored || stored->isEmpty())
+  const QString token = userSession_.pushToken();
+  if (token.isEmpty())
     co_return;
   const std::optional<SessionDetails>& details = sessionCubit_.session().details;
   const std::optional<QString> kept =
       details && details->fcmToken ? details->fcmToken->value : std::optional<QString>();
-  if (!kept || *kept != *stored)
-    co_await updateFcmToken(*stored);
+  if ((kept && *kept == token) || tokenSending_ == token)
+    co_return;
+  tokenSending_ = token;
+  co_await updateFcmToken(token);
 }
 
 QCoro::Task<void> HomeViewModel::updateFcmToken(QString token) {
@@ -81,8 +83,11 @@ QCoro::Task<void> HomeViewModel::updateFcmToken(QString token) {
   // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
   SourceMap setting = ApiUtils::settingSource(QStringLiteral("firebase_token"), QStringLiteral("fcm_token"), token);
   MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  if (!guard)
+    co_return;
+  tokenSending_.clear();
   // Any other answer changes nothing and shows nothing: the next opening tries again.
-  if (guard && reply.statusIs(1))
+  if (reply.statusIs(1))
     sessionCubit_.onUpdateSession(std::move(reply.session));
 }
 
@@ -90,12 +95,10 @@ QCoro::Task<void> HomeViewModel::refresh() {
   CoroutineGuard guard(this, &refreshes_);
   const auto working = refreshing_.hold();
   std::optional<MainAppResponse> reply;
-  bool unreached = false;
   try {
     reply = co_await repository_.customersApi().getAppStatusOrThrow();
-  } catch (const ApiException& error) {
-    using K = ApiException::Kind;
-    unreached = error.kind() == K::Refused || error.kind() == K::Unreachable || error.kind() == K::TimedOut;
+  } catch (const ApiException&) {
+    // A server error, no answer or an unreadable one: the cause is in the log.
   }
   if (!guard)
     co_return;
@@ -106,15 +109,14 @@ QCoro::Task<void> HomeViewModel::refresh() {
     emit refreshStateChanged();
     co_return;
   }
-  if (unreached) {
-    // The backend was not reached: the figures stay, marked as not refreshed.
-    refreshFailed_ = true;
-    emit refreshStateChanged();
+  if (reply && reply->statusIs(0)) {
+    // The backend answered and refused the session: it ends, and the start page decides afresh.
+    if (reply->msg)
+      fToast().toast(i18n(*reply->msg), ToastService::Error);
+    userSession_.refuse();
     co_return;
   }
-  // The backend refused (or gave no readable answer): the start page decides afresh.
-  if (reply && reply->msg)
-    fToast().toast(i18n(*reply->msg), ToastService::Error);
-  if (Navigator* navigator = Navigator::instance())
-    navigator->replace(Route::splash());
+  // The figures stay, marked as not refreshed.
+  refreshFailed_ = true;
+  emit refreshStateChanged();
 }

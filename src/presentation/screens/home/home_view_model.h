@@ -13,6 +13,7 @@
 class Number;
 class Repository;
 class SessionCubit;
+class UserSession;
 
 // The home page: the dollar total and the table of the session's currencies, kept in step
 // with the session holder; the refresh of the session and the push-token check. One lives in
@@ -30,7 +31,8 @@ class HomeViewModel : public QObject {
   Q_PROPERTY(QDateTime lastUpdated READ lastUpdated NOTIFY refreshStateChanged)
 
 public:
-  HomeViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  HomeViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& userSession,
+                QObject* parent = nullptr);
 
   // "$" and the session's dollar total.
   QString total() const;
@@ -51,9 +53,9 @@ public:
 
   // The page opened: the push token is checked in the background.
   Q_INVOKABLE void open();
-  // Reads the session again. A refused session goes back to the start page (with the
-  // backend's message, when it gives one); a request that did not reach the backend keeps
-  // the figures and says they could not be refreshed.
+  // Reads the session again. A session the backend refuses ends (with the backend's message,
+  // when it gives one) and the start page decides afresh; any other failure (a server error,
+  // no answer) keeps the figures and says they could not be refreshed.
   Q_INVOKABLE void getAppStatus();
   Q_INVOKABLE void hover(const QString& coin);
   Q_INVOKABLE void select(const QString& coin);
@@ -72,6 +74,8 @@ private:
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  UserSession& userSession_;
+  QString tokenSending_; // the token on its way to the account, sent once
   QString selectedCoin_;
   QString hoveredCoin_;
   bool refreshFailed_ = false;

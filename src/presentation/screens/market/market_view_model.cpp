@@ -16,16 +16,28 @@ MarketViewModel::MarketViewModel(Repository& repository, QObject* parent)
 }
 
 void MarketViewModel::setShown(bool shown) {
+  shown_ = shown;
   if (!shown) {
     refreshTimer_.stop();
     return;
   }
-  refreshTimer_.start();
+  if (!covered_)
+    refreshTimer_.start();
   // The list is read on every opening; a coin left open is shown again from its one-day chart.
   getMarketList();
   if (detailsShown_) {
     setChartPeriod(int(price_chart::Period::Day));
     getCoinDetails();
+  }
+}
+
+void MarketViewModel::setCovered(bool covered) {
+  covered_ = covered;
+  if (covered) {
+    refreshTimer_.stop();
+  } else if (shown_ && !refreshTimer_.isActive()) {
+    refreshTimer_.start();
+    refresh(); // what was missed while covered
   }
 }
 

@@ -80,6 +80,8 @@ public:
 
   // The page is shown or left: while shown, what it shows is read again every minute.
   Q_INVOKABLE void setShown(bool shown);
+  // The unlock page is over the wallet: nothing is read again until it is gone.
+  void setCovered(bool covered);
   // Reads what the page shows again: the chosen coin's details, otherwise the list.
   Q_INVOKABLE void refresh();
   Q_INVOKABLE void search(const QString& text);
@@ -132,4 +134,6 @@ private:
   price_chart::Range range_;
 
   QTimer refreshTimer_;
+  bool shown_ = false;
+  bool covered_ = false;
 };

@@ -20,8 +20,10 @@ ColumnLayout {
     NewsPageState {
         id: state
     }
+    // Off while a dialog is over the page: the dialog's own F5 (currency details) wins.
     Shortcut {
         sequences: AppShortcuts.refresh
+        enabled: root.frame.dialogs.count === 0
         onActivated: root.viewModel.refresh()
     }
 

@@ -56,13 +56,25 @@ NewsViewModel::NewsViewModel(Repository& repository, QObject* parent)
 }
 
 void NewsViewModel::setShown(bool shown) {
+  shown_ = shown;
   if (!shown) {
     ageTimer_.stop();
     return;
   }
-  ageTimer_.start();
+  if (!covered_)
+    ageTimer_.start();
   articles_.agesChanged();
   getNewsList();
+}
+
+void NewsViewModel::setCovered(bool covered) {
+  covered_ = covered;
+  if (covered) {
+    ageTimer_.stop();
+  } else if (shown_ && !ageTimer_.isActive()) {
+    ageTimer_.start();
+    articles_.agesChanged();
+  }
 }
 
 bool NewsViewModel::openArticle(const QString& url) {

@@ -59,6 +59,8 @@ public:
 
   // The page is shown or left: while shown the ages follow the clock.
   Q_INVOKABLE void setShown(bool shown);
+  // The unlock page is over the wallet: the ages rest until it is gone.
+  void setCovered(bool covered);
   Q_INVOKABLE void refresh() { getNewsList(); }
   // Opens the article's address in the browser.
   Q_INVOKABLE bool openArticle(const QString& url);
@@ -74,6 +76,8 @@ private:
   bool loaded_ = false;
   RequestGenerations loads_;
   QTimer ageTimer_;
+  bool shown_ = false;
+  bool covered_ = false;
 };
 
 // The article grid's shape for a window width: 3 columns from 2058 wide, otherwise 1 on a

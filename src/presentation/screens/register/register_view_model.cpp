@@ -177,8 +177,8 @@ void RegisterViewModel::editConfirmPasscode(const QString& text) {
 }
 
 void RegisterViewModel::finish() {
-  if (Navigator* navigator = Navigator::instance())
-    navigator->push(Route::dashboard()); // the entry page stays beneath
+  // The wizard goes with its pages, and the password and passcode its forms held with it.
+  sessions_.entered(Route::dashboard());
 }
 
 QCoro::Task<void> RegisterViewModel::emailAndPhoneRequestOTP() {

@@ -1,5 +1,6 @@
 #include "presentation/screens/settings/auto_lock_card_state.h"
 
+#include "my_app.h"
 #include "state/auto_lock.h"
 #include "utilities/auto_lock_period.h"
 
@@ -19,8 +20,8 @@ void AutoLockCardState::choose(int index) {
   if (index < 0 || index >= int(AutoLockPeriod::Choices.size()) || index == chosen())
     return;
   const int minutes = AutoLockPeriod::Choices[std::size_t(index)];
-  if (AutoLock* autoLock = AutoLock::instance())
-    autoLock->setMinutes(minutes);
+  if (MyApp* app = MyApp::instance())
+    app->autoLock().setMinutes(minutes);
   else
     AutoLockPeriod::store(minutes);
   emit chosenChanged();

@@ -1,6 +1,5 @@
 #include "presentation/screens/splash/splash_view_model.h"
 
-#include "data/api/session_marker.h"
 #include "data/repositories/repository.h"
 #include "presentation/routes/navigator.h"
 #include "state/coroutine_guard.h"
@@ -20,8 +19,7 @@ QCoro::Task<SplashViewModel::Outcome> SplashViewModel::getAppStatus() {
     co_return Outcome::Stayed;
   }
   const bool passcode = !reply.session.passcode().isEmpty();
-  sessionCubit_.onUpdateSession(std::move(reply.session));
-  setSessionMarker(QString::fromLatin1(SessionMarker::Active));
+  sessions_.startedLive(std::move(reply.session));
   Navigator::replaceTop(passcode ? Route::userValidation() : Route::auth());
   co_return Outcome::MovedOn;
 }

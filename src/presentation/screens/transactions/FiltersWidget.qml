@@ -17,7 +17,7 @@ ColumnLayout {
         const viewModel = root.viewModel;
         // An edit left unapplied in an earlier dialog is forgotten.
         viewModel.resetPending();
-        root.dialogs.open(Qt.createComponent(Qt.resolvedUrl(file)), { viewModel: viewModel },
+        root.dialogs.openFile(Qt.resolvedUrl(file), { viewModel: viewModel },
                           () => viewModel.onFilterApplied(true));
     }
 

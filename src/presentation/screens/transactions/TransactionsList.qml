@@ -100,7 +100,7 @@ Rectangle {
                     const viewModel = root.viewModel;
                     if (!viewModel.choose(index))
                         return;
-                    root.dialogs.open(Qt.createComponent(Qt.resolvedUrl("TransactionDetails.qml")), {
+                    root.dialogs.openFile(Qt.resolvedUrl("TransactionDetails.qml"), {
                         details: viewModel.details
                     }, () => viewModel.closeDetails());
                 }

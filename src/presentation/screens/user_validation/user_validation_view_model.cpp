@@ -1,12 +1,12 @@
 #include "presentation/screens/user_validation/user_validation_view_model.h"
 
-#include "data/api/session_marker.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "presentation/routes/routes.h"
 #include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
+#include "state/user_session.h"
 #include "utilities/credentials_record.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/text_checks.h"
@@ -18,10 +18,6 @@
 Q_LOGGING_CATEGORY(lcUnlock, "velorapay.unlock")
 
 namespace {
-bool sessionIsLive() {
-  return sessionMarker() == QLatin1String(SessionMarker::Active);
-}
-
 // The proof that this machine held the session: MD5 of the stored cookie ("null" when none)
 // followed by the sum year + month + day + hour + minute of the current UTC time, as Base64.
 QString resumeProof(const std::optional<QString>& cookie) {
@@ -49,12 +45,12 @@ void UserValidationViewModel::start() {
   heldSession_ = sessionCubit_.sharedSession();
   emit greetingNameChanged();
   emit focusRequested();
-  if (sessionIsLive())
+  if (sessions_.current()->live())
     checkUserLanguage();
 }
 
 QString UserValidationViewModel::greetingName() const {
-  if (!sessionIsLive())
+  if (!sessions_.current()->live())
     return {};
   const QString username = heldSession_->username();
   return username.isEmpty() ? QString() : username + QStringLiteral(".velorapay");
@@ -76,7 +72,7 @@ void UserValidationViewModel::tapped() {
 }
 
 void UserValidationViewModel::unlock(const QString& typed) {
-  if (!sessionIsLive()) {
+  if (!sessions_.current()->live()) {
     resumeSession(typed);
     return;
   }
@@ -134,7 +130,7 @@ QCoro::Task<void> UserValidationViewModel::runLogout() {
   const auto working = working_.hold();
   OverlayScope busy;
   // An expired session has nothing left to end with the backend.
-  if (sessionMarker() == QLatin1String(SessionMarker::Active)) {
+  if (sessions_.current()->live()) {
     const MainAppResponse reply = co_await repository_.customersApi().logout();
     if (!guard)
       co_return;
