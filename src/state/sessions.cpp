@@ -58,7 +58,10 @@ void Sessions::renew() {
   // the events under way are done.
   if (current_) {
     current_->end();
-    current_.release()->deleteLater();
+    // Still a child: one the event loop never got to goes with the sessions.
+    UserSession* ended = current_.release();
+    ended->setParent(this);
+    ended->deleteLater();
   }
   current_ = std::make_unique<UserSession>(serial_);
   connect(current_.get(), &UserSession::refused, this, [this] { onExpired(SessionEvents::Expiry::Restart); });

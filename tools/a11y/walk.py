@@ -140,6 +140,7 @@ def main():
         return
     client.find("Sign in", "push button", timeout=90)
     sign_up(client)
+    desktop_lock(client)
     dashboard(client)
     print("walk finished")
 
@@ -161,6 +162,24 @@ def sign_up(client):
     time.sleep(1)  # the name is checked after a pause in typing
     client.press("Create Username")
     client.press("Done")
+
+
+def desktop_lock(client):
+    """The desktop locks right after the sign-up: the unlock page goes over the wallet, and the
+    passcode returns to it. The screen saver is this script, owning its name on the bus."""
+    from gi.repository import Gio, GLib
+
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
+                  GLib.Variant("(su)", ("org.freedesktop.ScreenSaver", 4)), None, Gio.DBusCallFlags.NONE, -1, None)
+    time.sleep(1)  # the client learns who owns the name
+    bus.emit_signal(None, "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged",
+                    GLib.Variant("(b)", (True,)))
+    bus.flush_sync(None)
+    print("desktop locked")
+    client.type_into("Passcode", PASSCODE, "password text")
+    client.find("Send", "push button")
+    print("unlocked")
 
 
 def send(client):
