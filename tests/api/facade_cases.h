@@ -244,6 +244,31 @@ inline QList<OperationCase> customerCases() {
           R"({"id":"#({type: biometrics, name: passcode, value: 918273})#","type":"biometrics","name":"passcode","value":"918273"}},"responseFormat":"json"}})",
           CookieSent::Session, session, mainFailure(QStringLiteral("Error occured update setting"))),
       operation(
+          "setPasscode", [](Repository& r) { return r.customersApi().setPasscode(SecretPasscode); },
+          R"({"staticUpdateUser":{"fields":{"#({type: biometrics, name: passcode, value: 918273})#":)"
+          R"({"id":"#({type: biometrics, name: passcode, value: 918273})#","type":"biometrics","name":"passcode","value":"918273"}},"responseFormat":"json"}})",
+          CookieSent::Session, session, mainFailure(QStringLiteral("Error occured update setting"))),
+      operation(
+          "setLanguage", [](Repository& r) { return r.customersApi().setLanguage("ar_ae"); },
+          R"({"staticUpdateUser":{"fields":{"#({type: language, name: preferred_language, value: ar_ae})#":)"
+          R"({"id":"#({type: language, name: preferred_language, value: ar_ae})#","type":"language","name":"preferred_language","value":"ar_ae"}},"responseFormat":"json"}})",
+          CookieSent::Session, session, mainFailure(QStringLiteral("Error occured update setting"))),
+      operation(
+          "setTwoFactor", [](Repository& r) { return r.customersApi().setTwoFactor("1"); },
+          R"({"staticUpdateUser":{"fields":{"#({type: privacy, name: twofa_auth, value: 1})#":)"
+          R"({"id":"#({type: privacy, name: twofa_auth, value: 1})#","type":"privacy","name":"twofa_auth","value":"1"}},"responseFormat":"json"}})",
+          CookieSent::Session, session, mainFailure(QStringLiteral("Error occured update setting"))),
+      operation(
+          "setPushToken", [](Repository& r) { return r.customersApi().setPushToken("tok-1"); },
+          R"({"staticUpdateUser":{"fields":{"#({type: firebase_token, name: fcm_token, value: tok-1})#":)"
+          R"({"id":"#({type: firebase_token, name: fcm_token, value: tok-1})#","type":"firebase_token","name":"fcm_token","value":"tok-1"}},"responseFormat":"json"}})",
+          CookieSent::Session, session, mainFailure(QStringLiteral("Error occured update setting"))),
+      operation(
+          "saveContacts", [](Repository& r) { return r.customersApi().saveContacts(QStringLiteral(R"([{"name":"Bo"}])")); },
+          R"({"staticUpdateUser":{"fields":{"#({type: contacts, name: contacts, value: [{"name":"Bo"}]})#":)"
+          R"({"id":"#({type: contacts, name: contacts, value: [{"name":"Bo"}]})#","type":"contacts","name":"contacts","value":"[{\"name\":\"Bo\"}]"}},"responseFormat":"json"}})",
+          CookieSent::Session, session, mainFailure(QStringLiteral("Error occured add contact"))),
+      operation(
           "getCoinDetails", [](Repository& r) { return r.customersApi().getCoinDetails("bitcoin"); },
           R"({"getCoin":{"coin":"bitcoin","responseFormat":"json"}})", CookieSent::Session, coinReply.c_str(),
           CoinDetailsResponse{0, std::nullopt}),

@@ -1,5 +1,4 @@
 #include "api_test_fixture.h"
-#include "data/api/api_utils.h"
 #include "data/models/main_app_response.h"
 #include "state/user_session.h"
 
@@ -523,9 +522,7 @@ INSTANTIATE_TEST_SUITE_P(
         StaleCase{"read", [](CustomersApi& api) -> QCoro::Task<void> { co_await api.getAppStatusOrThrow(); }, true},
         StaleCase{"write",
                   [](CustomersApi& api) -> QCoro::Task<void> {
-                    SourceMap setting = ApiUtils::settingSource(
-                        QStringLiteral("language"), QStringLiteral("preferred_language"), QStringLiteral("en_us"));
-                    const MainAppResponse reply = co_await api.updateSetting(std::move(setting));
+                    const MainAppResponse reply = co_await api.setLanguage(QStringLiteral("en_us"));
                     EXPECT_FALSE(reply.statusIs(1));
                   },
                   false},

@@ -146,8 +146,7 @@ protected:
   // Turns on two-factor confirmation, so that every send asks for the passcode.
   void turnOnTwoFactor(const QString& email) {
     ASSERT_EQ(awaitTask(repository.authenticationApi().login(email, Password)).status, Number(1));
-    const SourceMap setting = ApiUtils::settingSource("privacy", "twofa_auth", QStringLiteral("1"));
-    ASSERT_TRUE(awaitTask(repository.customersApi().updateSetting(setting)).statusIs(1));
+    ASSERT_TRUE(awaitTask(repository.customersApi().setTwoFactor(QStringLiteral("1"))).statusIs(1));
     store.values.clear();
   }
   void signInOnThePage(const QString& email, const QString& password = Password) {

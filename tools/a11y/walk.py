@@ -285,10 +285,31 @@ def dashboard(client):
     settings(client)
 
 
+def checked(node):
+    return node.getState().contains(pyatspi.STATE_CHECKED)
+
+
+def switch(client, name):
+    """A switch reads as a check box with its state, and its toggle action turns it over."""
+    node = client.find(name, "check box", timeout=5, optional=True)
+    if node is None:
+        names = sorted({(n.getRoleName(), n.name) for n in walk(client.app) if n.name == name})
+        fail("the switch %r is not a check box: %s" % (name, names))
+    before = checked(node)
+    client.press(name, "check box")
+    deadline = time.time() + STEP_TIMEOUT
+    while checked(client.find(name, "check box")) == before:
+        if time.time() > deadline:
+            fail("the switch %r stayed %s" % (name, "on" if before else "off"))
+        time.sleep(0.3)
+    print("switched     %r %s" % (name, "off" if before else "on"))
+
+
 def settings(client):
     """The settings page's dialogs open and close by name; "Log Out" leaves for the entry page."""
     go_to(client, "Settings")
     client.shot("settings")
+    switch(client, "Promotions")
     for row, dialog in (("Legal", "Legal"), ("Preferred Currency: USD", "Preferred Currency"),
                         ("Preferred Language: English", "Languages")):
         client.press(row)

@@ -4,8 +4,9 @@ import Velorapay
 
 // An on/off switch in the violet of the theme. `toggled(on)` follows a click, Space and a
 // screen reader's toggle alike; `checked` is bound by the owner and shows what the owner
-// holds, so a refused change falls back by itself.
-Switch {
+// holds, so a refused change falls back by itself. Screen readers read it as a check box
+// with its checked state.
+CheckBox {
     id: root
 
     required property string name // what the switch turns on, for screen readers
@@ -21,8 +22,11 @@ Switch {
     Accessible.checked: checked
     Accessible.onToggleAction: if (enabled) root.toggled(!checked)
     Accessible.onPressAction: if (enabled) root.toggled(!checked)
-    // Not checkable: a click only asks, and `checked` keeps its binding to what the owner holds.
-    checkable: false
+    // A click only asks: the state stays what the owner holds until the owner changes it. Still
+    // checkable, since Qt reads an uncheckable button to screen readers as a push button.
+    nextCheckState: function () {
+        return root.checkState;
+    }
     onClicked: root.toggled(!checked)
 
     indicator: Rectangle {

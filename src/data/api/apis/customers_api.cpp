@@ -55,6 +55,26 @@ QCoro::Task<MainAppResponse> CustomersApi::addContact(SourceMap contacts) {
                  MainAppResponse::failure(QStringLiteral("Error occured add contact")));
 }
 
+QCoro::Task<MainAppResponse> CustomersApi::setLanguage(QString code) {
+  return updateSetting(ApiUtils::settingSource(QStringLiteral("language"), QStringLiteral("preferred_language"), code));
+}
+
+QCoro::Task<MainAppResponse> CustomersApi::setPasscode(QString passcode) {
+  return updateSetting(ApiUtils::settingSource(QStringLiteral("biometrics"), QStringLiteral("passcode"), passcode));
+}
+
+QCoro::Task<MainAppResponse> CustomersApi::setTwoFactor(QString value) {
+  return updateSetting(ApiUtils::settingSource(QStringLiteral("privacy"), QStringLiteral("twofa_auth"), value));
+}
+
+QCoro::Task<MainAppResponse> CustomersApi::setPushToken(QString token) {
+  return updateSetting(ApiUtils::settingSource(QStringLiteral("firebase_token"), QStringLiteral("fcm_token"), token));
+}
+
+QCoro::Task<MainAppResponse> CustomersApi::saveContacts(QString encodedList) {
+  return addContact(ApiUtils::settingSource(QStringLiteral("contacts"), QStringLiteral("contacts"), encodedList));
+}
+
 QCoro::Task<CoinDetailsResponse> CustomersApi::getCoinDetails(QString coinId) {
   return command(parameters("getCoin", {{"coin", text(coinId)}}), Cookie::Session,
                  CoinDetailsResponse{0, std::nullopt});

@@ -35,6 +35,14 @@ public:
   // Both take a plain source map: "type", "name", "value".
   QCoro::Task<MainAppResponse> updateSetting(SourceMap setting);
   QCoro::Task<MainAppResponse> addContact(SourceMap contacts);
+  // The account's settings, each one setting of its own kind; view models name what they set
+  // and never build the fields.
+  QCoro::Task<MainAppResponse> setLanguage(QString code); // "en_us"
+  QCoro::Task<MainAppResponse> setPasscode(QString passcode);
+  QCoro::Task<MainAppResponse> setTwoFactor(QString value); // "1" on, "0" off
+  QCoro::Task<MainAppResponse> setPushToken(QString token);
+  // The whole contact list, in its stored form.
+  QCoro::Task<MainAppResponse> saveContacts(QString encodedList);
   QCoro::Task<CoinDetailsResponse> getCoinDetails(QString coinId);
   QCoro::Task<MarketResponse> getMarketsData();
   QCoro::Task<NewsResponse> getNewsData();

@@ -246,9 +246,9 @@ QCoro::Task<bool> ContactsViewModel::save(ContactList list, QString done, QStrin
   CoroutineGuard guard(this);
   const auto working = saving_.hold();
   OverlayScope busy;
-  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
-  SourceMap source = ApiUtils::settingSource(QStringLiteral("contacts"), QStringLiteral("contacts"), list.encode());
-  MainAppResponse reply = co_await repository_.customersApi().addContact(std::move(source));
+  // Encoded before the co_await: GCC 12 cannot keep a temporary alive across one.
+  QString encoded = list.encode();
+  MainAppResponse reply = co_await repository_.customersApi().saveContacts(std::move(encoded));
   if (!guard)
     co_return false;
   if (!reply.statusIs(1)) {

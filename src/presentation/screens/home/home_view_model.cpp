@@ -80,9 +80,7 @@ QCoro::Task<void> HomeViewModel::checkFirebaseToken() {
 
 QCoro::Task<void> HomeViewModel::updateFcmToken(QString token) {
   CoroutineGuard guard(this);
-  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
-  SourceMap setting = ApiUtils::settingSource(QStringLiteral("firebase_token"), QStringLiteral("fcm_token"), token);
-  MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  MainAppResponse reply = co_await repository_.customersApi().setPushToken(token);
   if (!guard)
     co_return;
   tokenSending_.clear();

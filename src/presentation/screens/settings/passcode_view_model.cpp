@@ -51,9 +51,7 @@ void PasscodeViewModel::forget() {
 QCoro::Task<void> PasscodeViewModel::updatePasscode(QString digits) {
   CoroutineGuard guard(this);
   const auto working = working_.hold();
-  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
-  SourceMap setting = ApiUtils::settingSource(QStringLiteral("biometrics"), QStringLiteral("passcode"), digits);
-  MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  MainAppResponse reply = co_await repository_.customersApi().setPasscode(digits);
   if (!guard)
     co_return;
   if (reply.statusIs(0)) {

@@ -42,9 +42,7 @@ bool PrivacyViewModel::checkPasscode(const QString& digits) {
 QCoro::Task<void> PrivacyViewModel::send(QString value) {
   CoroutineGuard guard(this);
   const auto working = changing_.hold();
-  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
-  SourceMap setting = ApiUtils::settingSource(QStringLiteral("privacy"), QStringLiteral("twofa_auth"), value);
-  MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  MainAppResponse reply = co_await repository_.customersApi().setTwoFactor(value);
   if (!guard || !reply.statusIs(1))
     co_return;
   setTwoFaSwitch(value);

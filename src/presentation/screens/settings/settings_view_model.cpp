@@ -70,9 +70,7 @@ void SettingsViewModel::chooseLanguage(const QString& code) {
 QCoro::Task<void> SettingsViewModel::updateLanguage(QString code) {
   CoroutineGuard guard(this);
   OverlayScope busy;
-  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
-  SourceMap setting = ApiUtils::settingSource(QStringLiteral("language"), QStringLiteral("preferred_language"), code);
-  MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  MainAppResponse reply = co_await repository_.customersApi().setLanguage(code);
   // A refusal leaves the new language in force here and says nothing: the choice is this
   // machine's first.
   if (guard && reply.statusIs(1)) {

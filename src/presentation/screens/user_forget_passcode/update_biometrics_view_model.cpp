@@ -29,9 +29,7 @@ QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
   CoroutineGuard guard(this);
   const auto working = working_.hold();
   OverlayScope busy;
-  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
-  SourceMap setting = ApiUtils::settingSource(QStringLiteral("biometrics"), QStringLiteral("passcode"), passcode);
-  MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  MainAppResponse reply = co_await repository_.customersApi().setPasscode(passcode);
   if (!guard)
     co_return;
   if (reply.statusIs(0)) {

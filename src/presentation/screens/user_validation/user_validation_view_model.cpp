@@ -167,9 +167,7 @@ void UserValidationViewModel::checkUserLanguage() {
 QCoro::Task<void> UserValidationViewModel::updateLanguage(QString code) {
   CoroutineGuard guard(this);
   OverlayScope busy;
-  // Built before the co_await: GCC 12 cannot keep a temporary alive across one.
-  SourceMap setting = ApiUtils::settingSource(QStringLiteral("language"), QStringLiteral("preferred_language"), code);
-  MainAppResponse reply = co_await repository_.customersApi().updateSetting(std::move(setting));
+  MainAppResponse reply = co_await repository_.customersApi().setLanguage(code);
   if (guard && reply.statusIs(1))
     sessionCubit_.onUpdateSession(std::move(reply.session));
 }
