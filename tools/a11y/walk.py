@@ -157,6 +157,11 @@ def sign_up(client):
     client.press("Continue")
     client.type_into("Passcode", PASSCODE, "password text")
     client.find("Repeat Passcode", "label")
+    # Another passcode: the mismatch is read out as an alert, and stays until the next digit.
+    client.type_into("Passcode", "135790", "password text")
+    client.find("Passcode doesn’t match. Try again", "alert")
+    print("alerted      'Passcode doesn’t match. Try again'")
+    subprocess.run(["xdotool", "key", "--delay", "30"] + ["BackSpace"] * 6, check=True)
     client.type_into("Passcode", PASSCODE, "password text")
     client.type_into("Username", "walker")
     time.sleep(1)  # the name is checked after a pause in typing

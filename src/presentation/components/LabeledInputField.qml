@@ -157,6 +157,8 @@ Item {
                 style: AppStyles.paragraph03.withColor(MyColors.errorRed500)
                 wrapMode: Text.WordWrap
                 visible: root.shownError !== ""
+                // Read out as soon as it appears, and there to read again until the next input.
+                Accessible.role: Accessible.AlertMessage
             }
             DefaultText {
                 id: counter

@@ -45,6 +45,8 @@ ColumnLayout {
         content: root.errorText
         visible: root.errorText !== ""
         style: AppStyles.paragraph03.withColor(MyColors.errorRed500)
+        // Read out as soon as it appears, and there to read again until the next digit.
+        Accessible.role: Accessible.AlertMessage
     }
     Item {
         Layout.fillHeight: true

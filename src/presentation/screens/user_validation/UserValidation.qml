@@ -66,6 +66,10 @@ AccessPageFrame {
             content: I18n.t("Incorrect passcode")
             style: AppStyles.paragraph03.withColor(MyColors.errorRed500)
             opacity: root.viewModel && root.viewModel.hasError ? 1 : 0
+            // Read out when a wrong passcode was typed; hidden from screen readers otherwise (it
+            // keeps its place in the column while transparent).
+            Accessible.role: Accessible.AlertMessage
+            Accessible.ignored: opacity === 0
         }
         Item {
             Layout.fillHeight: true
