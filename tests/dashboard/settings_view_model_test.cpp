@@ -153,6 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LogoutCase{"unreachable", ScriptedReply::json(503, "down"), {"logout successfully"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The logout's answer comes after the next account signed in: what this machine holds is that
+// account's now, and stays.
+TEST_F(SettingsTest, ALogoutWhoseSessionEndedLeavesTheNextAccountsRecords) {
+  server.answerAlways({200, {}, R"({"status":1})", true, 300});
+  viewModel().logout(QStringLiteral("Centralized"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
+  sessions.signIn(Session{}, Route::dashboard());
+  store.values.insert(QStringLiteral("cookie"), QStringLiteral("sid=next"));
+  ASSERT_TRUE(QTest::qWaitFor([] { return ApiClient::commandsInFlight() == 0; }, 10000));
+  QTest::qWait(50);
+  EXPECT_EQ(store.values.value(QStringLiteral("cookie")), "sid=next");
+  EXPECT_TRUE(credentialsKept());
+  EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::DashboardRoute});
+  EXPECT_TRUE(recorder.messages().isEmpty());
+}
+
 struct ClosureCase {
   const char* name;
   const char* body;

@@ -144,13 +144,15 @@ QCoro::Task<void> SettingsViewModel::logoutTask(QString walletType) {
   const auto hold = working_.hold();
   OverlayScope busy;
   const MainAppResponse reply = co_await repository_.customersApi().logout();
-  // Whatever the answer, and even if the window moved on meanwhile, this machine forgets the
-  // account: a kept cookie would leave it one passcode away.
+  // Once the session is over, the cookie and the credentials on this machine may already be the
+  // next account's: they are left alone.
+  if (!guard)
+    co_return;
+  // Whatever the answer, this machine forgets the account: a kept cookie would leave it one
+  // passcode away.
   Utils::removeCookie();
   if (walletType == QStringLiteral("centralized"))
     Utils::setCredentials({});
-  if (!guard)
-    co_return;
   if (reply.statusIs(1))
     fToast().toast(i18n(QStringLiteral("Logged out")), ToastService::Success);
   if (walletType != QStringLiteral("centralized"))
@@ -174,14 +176,16 @@ QCoro::Task<void> SettingsViewModel::deleteAccountTask(QString password) {
   OverlayScope busy;
   const DeleteAccountResponse reply = co_await repository_.customersApi().deleteAccount(password);
   password.fill(QChar(0));
+  // The same: what is on this machine after the session ended is the next account's.
+  if (!guard)
+    co_return;
   if (reply.status == 1) {
     // Closed on the backend: nothing of the account stays on this machine, whether or not
     // the user ever presses "Ok".
     Utils::setCredentials({});
     Utils::removeCookie();
   }
-  if (guard)
-    onDeleteAnswer(reply);
+  onDeleteAnswer(reply);
 }
 
 void SettingsViewModel::onDeleteAnswer(const DeleteAccountResponse& reply) {
