@@ -34,7 +34,7 @@ void PrintTo(const StartCase& c, std::ostream* out) {
 
 class SplashDecision : public ApiFixture, public ::testing::WithParamInterface<StartCase> {
 protected:
-  SplashViewModel viewModel{repository, sessionCubit, sessions};
+  SplashViewModel viewModel{repository, sessions};
 };
 
 TEST_P(SplashDecision, LandsOnTheStartPageOfTheTable) {
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ApiFixture, SplashPublishesTheLiveSession) {
-  SplashViewModel viewModel{repository, sessionCubit, sessions};
+  SplashViewModel viewModel{repository, sessions};
   server.answerAlways(ScriptedReply::json(200, LiveWithPasscode));
   QSignalSpy published(&sessionCubit, &SessionCubit::stateChanged);
 
@@ -98,7 +98,7 @@ TEST_F(ApiFixture, SplashPublishesTheLiveSession) {
 }
 
 TEST_F(ApiFixture, SplashNeverStacksTheUnlockPage) {
-  SplashViewModel viewModel{repository, sessionCubit, sessions};
+  SplashViewModel viewModel{repository, sessions};
   server.answerAlways(ScriptedReply::json(200, TimeoutReply));
   store.values.insert(QStringLiteral("credentials"), passcodeRecord);
   router.replace(Route::userValidation()); // the unlock page is already shown
@@ -109,7 +109,7 @@ TEST_F(ApiFixture, SplashNeverStacksTheUnlockPage) {
 }
 
 TEST_F(ApiFixture, SplashWithoutAnAnswerOffersARetryThatAsksAgain) {
-  SplashController controller(std::make_unique<SplashViewModel>(repository, sessionCubit, sessions));
+  SplashController controller(std::make_unique<SplashViewModel>(repository, sessions));
   server.answerAlways(ScriptedReply::json(503, R"({"error":"unavailable"})"));
 
   controller.retry(); // nothing to retry while the animation plays
@@ -126,7 +126,7 @@ TEST_F(ApiFixture, SplashWithoutAnAnswerOffersARetryThatAsksAgain) {
   EXPECT_EQ(controller.phase(), SplashController::Phase::Asking);
 }
 TEST_F(ApiFixture, SplashAsksEvenWhenThePlayerNeverReportsTheEnd) {
-  SplashController controller(std::make_unique<SplashViewModel>(repository, sessionCubit, sessions));
+  SplashController controller(std::make_unique<SplashViewModel>(repository, sessions));
   server.answerAlways(ScriptedReply::json(200, TimeoutReply));
 
   controller.playbackStarted(50);

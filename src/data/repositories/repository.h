@@ -18,12 +18,11 @@ public:
   AuthenticationApi& authenticationApi() { return authenticationApi_; }
   CustomersApi& customersApi() { return customersApi_; }
 
-  // The session whose requests are sent now. Every request is stamped with it when it starts,
-  // and an answer that arrives after its session ended is dropped whole (cookie, expiry report
-  // and data), so a late answer never acts on the next account. Set by the sessions at every
-  // boundary.
-  // A request holds the shared value, which outlives the repository: an answer that comes after
-  // the application went is dropped as well.
+  // The session whose requests are sent now, set by the sessions at every boundary. Every
+  // request holds this shared value from its start, and an answer that arrives after its session
+  // ended is dropped whole (cookie, expiry report and data), so a late answer never acts on the
+  // next account. The value outlives the repository: an answer that comes after the
+  // application went is dropped as well.
   std::shared_ptr<const quint64> session() const { return session_; }
   void setSession(quint64 serial) { *session_ = serial; }
 

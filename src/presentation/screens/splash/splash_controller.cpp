@@ -8,8 +8,7 @@
 
 SplashController::SplashController(QObject* parent)
     : SplashController(pageViewModel<SplashViewModel>([](MyApp& app) {
-                         return std::make_unique<SplashViewModel>(app.repository(), app.blocProviders().sessionCubit(),
-                                                                  app.sessions());
+                         return std::make_unique<SplashViewModel>(app.repository(), app.sessions());
                        }),
                        parent) {}
 

@@ -4,7 +4,6 @@
 #include <QObject>
 
 class Repository;
-class SessionCubit;
 class Sessions;
 
 // Decides the first page of a run from the backend's start-page answer and the credentials
@@ -12,8 +11,8 @@ class Sessions;
 class SplashViewModel : public QObject {
   Q_OBJECT
 public:
-  SplashViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions, QObject* parent = nullptr)
-      : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), sessions_(sessions) {}
+  SplashViewModel(Repository& repository, Sessions& sessions, QObject* parent = nullptr)
+      : QObject(parent), repository_(repository), sessions_(sessions) {}
 
   // What became of one question: the splash either moved on or stays where it is.
   enum class Outcome { MovedOn, Stayed };
@@ -23,6 +22,5 @@ public:
 
 private:
   Repository& repository_;
-  SessionCubit& sessionCubit_;
   Sessions& sessions_;
 };
