@@ -1,7 +1,7 @@
 // The credentials record comes back from the keychain, where another program may have put
 // anything under our name. Reading it must never crash, and a record that reads must be
 // written and read back to the same values.
-#include "utilities/credentials_record.h"
+#include "data/models/credentials_record.h"
 
 #include <QString>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "connectivity_monitor.h"
 
-#include "presentation/routes/navigator.h"
+#include "state/navigator.h"
 
 ConnectivityMonitor::ConnectivityMonitor(Connectivity& connectivity, QObject* parent) : QObject(parent) {
   connect(&connectivity, &Connectivity::changed, this, &ConnectivityMonitor::onConnectivityChanged);

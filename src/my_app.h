@@ -3,8 +3,8 @@
 #include "escape_key_filter.h"
 #include "presentation/routes/app_router.h"
 #include "return_key_filter.h"
+#include "state/bloc_providers.h"
 #include "state/sessions.h"
-#include "utilities/bloc_providers.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

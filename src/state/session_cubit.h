@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/session.h"
-#include "state/state_holder.h"
+#include "utilities/state_holder.h"
 
 #include <memory>
 #include <variant>

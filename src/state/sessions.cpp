@@ -1,11 +1,11 @@
 #include "state/sessions.h"
 
+#include "data/models/credentials_record.h"
 #include "data/repositories/repository.h"
 #include "notifications/notification_service.h"
-#include "presentation/routes/navigator.h"
+#include "state/navigator.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
-#include "utilities/credentials_record.h"
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/api/session_events.h"
-#include "presentation/routes/routes.h"
+#include "state/routes.h"
 
 #include <QCoro/QCoroTask>
 #include <QObject>

@@ -3,17 +3,9 @@
 #include <QObject>
 #include <QStringList>
 #include <memory>
-
-class ContactsViewModel;
-class DashboardViewModel;
-class HomeViewModel;
-class LangCubit;
-class MarketViewModel;
-class NewsViewModel;
-class Repository;
-class SessionCubit;
-class SettingsViewModel;
-class TransactionViewModel;
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 // What one session of one account shares among its pages. The application replaces it at
 // every session boundary (sign-in, sign-out, a resume that does not return to a living
@@ -53,20 +45,19 @@ public:
   // page decides afresh.
   void refuse() { emit refused(); }
 
-  // The view models that outlive their pages for the length of the session, each made on
-  // first use: the dashboard's page index, the home page's rows, the market list with its
-  // order and chosen coin, the news articles.
-  DashboardViewModel& dashboard();
-  HomeViewModel& home(Repository& repository, SessionCubit& sessionCubit);
-  // The transaction history, its filters and search: the history page and the contacts.
-  TransactionViewModel& transactions(Repository& repository, SessionCubit& sessionCubit);
-  // The contact list with its search and selection, shared by the contacts page, its
-  // dialogs and the send flow.
-  ContactsViewModel& contacts(Repository& repository, SessionCubit& sessionCubit);
-  MarketViewModel& market(Repository& repository);
-  NewsViewModel& news(Repository& repository);
-  // The settings page and its dialogs; the currency chosen there lasts as long as the session.
-  SettingsViewModel& settings(Repository& repository, SessionCubit& sessionCubit, LangCubit& langCubit);
+  // The view models that outlive their pages for the length of the session, one of each type,
+  // made by `make` on first use (the pages' floor knows them; this one only keeps them). They go
+  // in the reverse order of their making, so one that holds another goes first.
+  template <class ViewModel, class Make> ViewModel& keep(Make make) {
+    const std::type_index type(typeid(ViewModel));
+    for (auto& [keptType, kept] : kept_)
+      if (keptType == type)
+        return static_cast<ViewModel&>(*kept);
+    std::unique_ptr<ViewModel> made = make();
+    ViewModel& result = *made;
+    kept_.emplace_back(type, std::move(made));
+    return result;
+  }
   // Whether the send form takes amounts in dollars: the unit switch keeps its place between
   // openings of the send dialog.
   bool& sendsInDollars() { return sendsInDollars_; }
@@ -84,13 +75,7 @@ private:
   bool covered_ = false;
   bool ended_ = false;
   QString pushToken_;
-  std::unique_ptr<DashboardViewModel> dashboard_;
-  std::unique_ptr<HomeViewModel> home_;
-  std::unique_ptr<TransactionViewModel> transactions_;
-  std::unique_ptr<ContactsViewModel> contacts_;
-  std::unique_ptr<MarketViewModel> market_;
-  std::unique_ptr<NewsViewModel> news_;
-  std::unique_ptr<SettingsViewModel> settings_;
+  std::vector<std::pair<std::type_index, std::unique_ptr<QObject>>> kept_;
   bool sendsInDollars_ = false;
   QStringList recipients_;
 };

@@ -2,10 +2,10 @@
 
 #include "utilities/auto_lock_period.h"
 
+#include "lang/lang_cubit.h"
 #include "platform/platform_services.h"
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
-#include "state/lang_cubit.h"
 
 #include <QCoroSignal>
 #include <QPointer>

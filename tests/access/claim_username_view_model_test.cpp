@@ -22,7 +22,7 @@ protected:
     return ScriptedReply::json(200, R"({"status":1,"msg":"ok","session":{"details":{"user_name":{"value":"bobby"}}}})");
   }
   ClaimUsernameViewModel& make(ClaimUsernameViewModel::Mode mode) {
-    viewModel = std::make_unique<ClaimUsernameViewModel>(repository, sessionCubit, mode, &wizard);
+    viewModel = std::make_unique<ClaimUsernameViewModel>(repository, sessionCubit, sessions, mode, &wizard);
     return *viewModel;
   }
   int checks() const {

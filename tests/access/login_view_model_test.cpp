@@ -1,10 +1,10 @@
 #include "api/api_test_fixture.h"
+#include "data/models/credentials_record.h"
 #include "lang/translation_scope.h"
 #include "presentation/screens/login/login_view_model.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
 #include "support/toast_recorder.h"
-#include "utilities/credentials_record.h"
 #include "utilities/ui_services.h"
 
 #include <QSignalSpy>
@@ -56,12 +56,11 @@ TEST_F(LoginTest, SendsTheFieldsAsTypedAndOpensTheDashboard) {
 
 TEST_F(LoginTest, TheBackendsWelcomeIsShownInTheChosenLanguage) {
   TranslationScope::instance().setLocale(QLocale("ar_AE"));
-  server.answerAlways(ScriptedReply::json(
-      200, QByteArray(WithPasscode).replace(R"("msg":"Welcome")", R"("msg":"Login Successful")")));
+  server.answerAlways(
+      ScriptedReply::json(200, QByteArray(WithPasscode).replace(R"("msg":"Welcome")", R"("msg":"Login Successful")")));
   run(&LoginViewModel::login);
   TranslationScope::instance().setLocale(QLocale("en_US"));
-  EXPECT_EQ(recorder.toasts,
-            (QList<RecordedToast>{{QStringLiteral("تم تسجيل الدخول بنجاح"), ToastService::Success}}));
+  EXPECT_EQ(recorder.toasts, (QList<RecordedToast>{{QStringLiteral("تم تسجيل الدخول بنجاح"), ToastService::Success}}));
 }
 
 TEST_F(LoginTest, AnAccountWithoutPasscodeStoresAnEmptyValueAndAsksForOne) {

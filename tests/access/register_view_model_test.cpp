@@ -1,10 +1,10 @@
 #include "api/api_test_fixture.h"
+#include "data/models/credentials_record.h"
 #include "presentation/screens/auth/auth_view_model.h"
 #include "presentation/screens/register/register_view_model.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
 #include "support/toast_recorder.h"
-#include "utilities/credentials_record.h"
 #include "utilities/ui_services.h"
 
 namespace {

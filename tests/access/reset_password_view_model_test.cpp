@@ -1,9 +1,9 @@
 #include "api/api_test_fixture.h"
+#include "data/models/credentials_record.h"
 #include "presentation/screens/auth/auth_view_model.h"
 #include "presentation/screens/reset_password/reset_password_view_model.h"
 #include "state/session_cubit.h"
 #include "support/toast_recorder.h"
-#include "utilities/credentials_record.h"
 #include "utilities/ui_services.h"
 
 namespace {
@@ -25,7 +25,7 @@ protected:
 
   AuthViewModel auth;
   std::unique_ptr<ResetPasswordViewModel> viewModel =
-      std::make_unique<ResetPasswordViewModel>(repository, sessionCubit, &auth);
+      std::make_unique<ResetPasswordViewModel>(repository, sessionCubit, sessions, &auth);
   ToastRecorder recorder;
 };
 
@@ -63,19 +63,18 @@ TEST_P(ResetCodeRequest, OpensTheCodePageWhenACodeIsOnItsWay) {
 INSTANTIATE_TEST_SUITE_P(
     Replies, ResetCodeRequest,
     ::testing::Values(ResetCodeCase{"Sent",
-                                      R"({"status":0.5,"msg":"Code sent"})",
-                                      {{"Code sent", ToastService::Success}},
-                                      ResetPasswordViewModel::CodePage},
+                                    R"({"status":0.5,"msg":"Code sent"})",
+                                    {{"Code sent", ToastService::Success}},
+                                    ResetPasswordViewModel::CodePage},
                       ResetCodeCase{"AlreadySent",
-                                      R"({"status":0,"msg":"Otp already sent, check your mail"})",
-                                      {{"Otp already sent, check your mail", ToastService::Success}},
-                                      ResetPasswordViewModel::CodePage},
+                                    R"({"status":0,"msg":"Otp already sent, check your mail"})",
+                                    {{"Otp already sent, check your mail", ToastService::Success}},
+                                    ResetPasswordViewModel::CodePage},
                       ResetCodeCase{"Refused",
-                                      R"({"status":0,"msg":"No such account"})",
-                                      {{"No such account", ToastService::Error}},
-                                      ResetPasswordViewModel::EmailPage},
-                      ResetCodeCase{
-                          "StatusOne", R"({"status":1,"msg":"odd"})", {}, ResetPasswordViewModel::EmailPage}),
+                                    R"({"status":0,"msg":"No such account"})",
+                                    {{"No such account", ToastService::Error}},
+                                    ResetPasswordViewModel::EmailPage},
+                      ResetCodeCase{"StatusOne", R"({"status":1,"msg":"odd"})", {}, ResetPasswordViewModel::EmailPage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResetPasswordTest, ARejectedCodeMarksTheBoxes) {

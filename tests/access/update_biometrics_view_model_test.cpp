@@ -1,8 +1,8 @@
 #include "api/api_test_fixture.h"
+#include "data/models/credentials_record.h"
 #include "presentation/screens/user_forget_passcode/update_biometrics_view_model.h"
 #include "state/session_cubit.h"
 #include "support/toast_recorder.h"
-#include "utilities/credentials_record.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ struct PasscodeCase {
 class CreatePasscode : public ApiFixture, public ::testing::WithParamInterface<PasscodeCase> {
 protected:
   std::unique_ptr<UpdateBiometricsViewModel> viewModel =
-      std::make_unique<UpdateBiometricsViewModel>(repository, sessionCubit);
+      std::make_unique<UpdateBiometricsViewModel>(repository, sessionCubit, sessions);
   ToastRecorder recorder;
 };
 

@@ -1,7 +1,7 @@
 #include "api/api_test_fixture.h"
+#include "lang/lang_cubit.h"
 #include "lang/translation_scope.h"
 #include "presentation/screens/user_validation/user_validation_view_model.h"
-#include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
 #include "support/toast_recorder.h"

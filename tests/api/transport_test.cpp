@@ -484,8 +484,9 @@ namespace {
 // cookie, report an expired session and carry data; none of that may reach the next session.
 struct StaleCase {
   const char* name;
-  std::function<QCoro::Task<void>(CustomersApi&)> command;
-  bool throws; // the caller tells failures apart, and sees the answer dropped
+  // Whether the caller was told that the command's outcome is unknown.
+  std::function<QCoro::Task<bool>(CustomersApi&)> command;
+  bool tellsApart; // the caller tells failures apart, and sees the answer dropped
 };
 
 class StaleAnswer : public TransportTest, public ::testing::WithParamInterface<StaleCase> {};
@@ -496,13 +497,7 @@ TEST_P(StaleAnswer, FromAnEndedSessionChangesNothing) {
   sessions.signIn(Session{}, Route::dashboard());
   server.answerAlways({401, {{"Set-Cookie", "VLPCOOKIE=of-the-ended-session"}}, R"({"status":0})", true, 300});
   bool dropped = false;
-  auto run = [&]() -> QCoro::Task<void> {
-    try {
-      co_await GetParam().command(repository.customersApi());
-    } catch (const ApiException& error) {
-      dropped = error.kind() == ApiException::Kind::Dropped;
-    }
-  };
+  auto run = [&]() -> QCoro::Task<void> { dropped = co_await GetParam().command(repository.customersApi()); };
   auto task = run();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !server.requests().isEmpty(); }, 5000));
   sessions.signIn(Session{}, Route::dashboard()); // the next account signs in meanwhile
@@ -513,24 +508,36 @@ TEST_P(StaleAnswer, FromAnEndedSessionChangesNothing) {
   EXPECT_EQ(stackNames(), QList<N>{N::DashboardRoute});
   EXPECT_EQ(sessions.current()->serial(), next);
   EXPECT_TRUE(sessions.current()->live());
-  EXPECT_EQ(dropped, GetParam().throws);
+  EXPECT_EQ(dropped, GetParam().tellsApart);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, StaleAnswer,
-    ::testing::Values(
-        StaleCase{"read", [](CustomersApi& api) -> QCoro::Task<void> { co_await api.getAppStatusOrThrow(); }, true},
-        StaleCase{"write",
-                  [](CustomersApi& api) -> QCoro::Task<void> {
-                    const MainAppResponse reply = co_await api.setLanguage(QStringLiteral("en_us"));
-                    EXPECT_FALSE(reply.statusIs(1));
-                  },
-                  false},
-        StaleCase{"send",
-                  [](CustomersApi& api) -> QCoro::Task<void> {
-                    co_await api.sendOrThrow(QStringLiteral("TXyz"), QStringLiteral("1"), QStringLiteral("tron"),
-                                             std::nullopt, QStringLiteral("coin"));
-                  },
-                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, StaleAnswer,
+                         ::testing::Values(StaleCase{"read",
+                                                     [](CustomersApi& api) -> QCoro::Task<bool> {
+                                                       const Outcome<MainAppResponse> outcome =
+                                                           co_await api.getAppStatusOutcome();
+                                                       EXPECT_FALSE(outcome.record);
+                                                       co_return outcome.unknown;
+                                                     },
+                                                     true},
+                                           StaleCase{"write",
+                                                     [](CustomersApi& api) -> QCoro::Task<bool> {
+                                                       const MainAppResponse reply =
+                                                           co_await api.setLanguage(QStringLiteral("en_us"));
+                                                       EXPECT_FALSE(reply.statusIs(1));
+                                                       co_return false;
+                                                     },
+                                                     false},
+                                           StaleCase{"send",
+                                                     [](CustomersApi& api) -> QCoro::Task<bool> {
+                                                       const Outcome<SendResponseModel> outcome =
+                                                           co_await api.sendOutcome(
+                                                               QStringLiteral("TXyz"), QStringLiteral("1"),
+                                                               QStringLiteral("tron"), std::nullopt,
+                                                               QStringLiteral("coin"));
+                                                       EXPECT_FALSE(outcome.record);
+                                                       co_return outcome.unknown;
+                                                     },
+                                                     true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 } // namespace

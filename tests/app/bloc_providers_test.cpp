@@ -1,8 +1,8 @@
+#include "lang/lang_cubit.h"
 #include "lang/translation_scope.h"
-#include "state/lang_cubit.h"
+#include "state/bloc_providers.h"
 #include "state/session_cubit.h"
 #include "state/theme_cubit.h"
-#include "utilities/bloc_providers.h"
 
 #include <gtest/gtest.h>
 

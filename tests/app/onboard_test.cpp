@@ -1,6 +1,6 @@
 #include "platform/video.h"
-#include "presentation/routes/navigator.h"
 #include "presentation/screens/onboard/onboard_controller.h"
+#include "state/navigator.h"
 
 #include <QFile>
 #include <QSignalSpy>

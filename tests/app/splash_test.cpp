@@ -1,9 +1,9 @@
 #include "api/api_test_fixture.h"
+#include "data/models/credentials_record.h"
 #include "presentation/screens/splash/splash_controller.h"
 #include "presentation/screens/splash/splash_view_model.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
-#include "utilities/credentials_record.h"
 
 #include <QSignalSpy>
 

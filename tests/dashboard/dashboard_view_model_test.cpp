@@ -1,6 +1,7 @@
 #include "api/api_test_fixture.h"
 #include "presentation/screens/dashboard/dashboard_page_state.h"
 #include "presentation/screens/dashboard/dashboard_view_model.h"
+#include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 #include "support/recording_url_opener.h"
 
@@ -74,10 +75,10 @@ TEST_F(DashboardTest, TheMenuHasNineEntriesWithOneGap) {
 // The page index belongs to the session: it survives the page, and the next session opens
 // on the home page.
 TEST_F(DashboardTest, ANewSessionOpensOnTheHomePage) {
-  sessions.current()->dashboard().choose(QStringLiteral("Contacts"));
-  EXPECT_EQ(sessions.current()->dashboard().pageIndex(), DashboardViewModel::Contacts);
+  SessionViewModels::dashboard(*sessions.current()).choose(QStringLiteral("Contacts"));
+  EXPECT_EQ(SessionViewModels::dashboard(*sessions.current()).pageIndex(), DashboardViewModel::Contacts);
   sessions.signIn(Session{}, Route::dashboard());
-  EXPECT_EQ(sessions.current()->dashboard().pageIndex(), DashboardViewModel::Home);
+  EXPECT_EQ(SessionViewModels::dashboard(*sessions.current()).pageIndex(), DashboardViewModel::Home);
 }
 
 struct LetterCase {

@@ -2,12 +2,12 @@
 // switch, the passcode change with the credentials record it stores, and the password change.
 
 #include "api/api_test_fixture.h"
+#include "data/models/credentials_record.h"
 #include "presentation/screens/settings/change_password_view_model.h"
 #include "presentation/screens/settings/passcode_view_model.h"
 #include "presentation/screens/settings/privacy_view_model.h"
 #include "presentation/screens/user_forget_passcode/update_biometrics_view_model.h"
 #include "support/toast_recorder.h"
-#include "utilities/credentials_record.h"
 #include "utilities/ui_services.h"
 
 #include <QRegularExpression>
@@ -237,7 +237,7 @@ TEST_F(PasscodeChange, CancellingForgetsTheDigits) {
 TEST_F(PrivacySettings, AFirstPasscodeFromTheSettingsStaysOnThePageAndStoresTheRecord) {
   sessionCubit.onUpdateSession(sessionWith({}, "0"));
   answer([](const RecordedRequest&) { return sessionReply("0", "135790"); });
-  UpdateBiometricsViewModel viewModel(repository, sessionCubit, UpdateBiometricsViewModel::Then::Stay);
+  UpdateBiometricsViewModel viewModel(repository, sessionCubit, sessions, UpdateBiometricsViewModel::Then::Stay);
   PasscodeViewModel passcode(repository, sessionCubit);
   EXPECT_FALSE(passcode.hasPasscode());
   QSignalSpy set(&viewModel, &UpdateBiometricsViewModel::passcodeSet);

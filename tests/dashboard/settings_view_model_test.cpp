@@ -1,7 +1,8 @@
 #include "api/api_test_fixture.h"
-#include "presentation/screens/settings/settings_view_model.h"
+#include "lang/lang_cubit.h"
 #include "lang/translation_scope.h"
-#include "state/lang_cubit.h"
+#include "presentation/screens/settings/settings_view_model.h"
+#include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 #include "support/qt_printers.h"
 #include "support/recording_url_opener.h"
@@ -21,14 +22,17 @@ protected:
     store.values.insert(QStringLiteral("credentials"), QStringLiteral("eyJ2YWx1ZSI6IjEyMzQ1NiJ9"));
     router.resetTo(Route::dashboard());
     // As the application wires them: the chosen language reaches the translation scope.
-    QObject::connect(&langCubit, &LangCubit::localeSelected, &TranslationScope::instance(), &TranslationScope::setLocale);
+    QObject::connect(&langCubit, &LangCubit::localeSelected, &TranslationScope::instance(),
+                     &TranslationScope::setLocale);
   }
   void TearDown() override {
     TranslationScope::instance().setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     ApiFixture::TearDown();
   }
   // The session's settings view model; signing out ends it.
-  SettingsViewModel& viewModel() { return sessions.current()->settings(repository, sessionCubit, langCubit); }
+  SettingsViewModel& viewModel() {
+    return SessionViewModels::settings(*sessions.current(), repository, sessionCubit, langCubit, sessions);
+  }
   void holdSession(const char* reply) {
     server.answerAlways(ScriptedReply::json(200, reply));
     sessionCubit.onUpdateSession(awaitTask(repository.customersApi().getAppStatus()).session);
@@ -51,7 +55,7 @@ protected:
 
 TEST(SettingsLanguageName, IsTheLanguageInItselfByItsCode) {
   const QList<QPair<QString, QString>> cases{{"en", "English"}, {"es", "Español"}, {"ar", "العربية"},
-                                             {"ur", "اردو"},    {"hi", "हिंदी"},     {"pt", "Português"},
+                                             {"ur", "اردو"},    {"hi", "हिंदी"},    {"pt", "Português"},
                                              {"ru", "русский"}, {"fr", "русский"}};
   for (const auto& [code, name] : cases)
     EXPECT_EQ(SettingsViewModel::nativeLanguageName(code), name) << code.toStdString();
@@ -119,13 +123,14 @@ TEST_P(LanguageChoice, SwitchesAtOnceAndTellsTheBackend) {
   EXPECT_EQ(viewModel().languageCode(), "ar_AE");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, LanguageChoice,
-    ::testing::Values(LanguageCase{"accepted", ScriptedReply::json(200, R"({"status":1,"session":{}})"),
-                                   {"Preferred language updated successfully"}},
-                      LanguageCase{"refused", ScriptedReply::json(200, R"({"status":0,"msg":"no"})"), {}},
-                      LanguageCase{"failed", ScriptedReply::json(500, "down"), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, LanguageChoice,
+                         ::testing::Values(LanguageCase{"accepted",
+                                                        ScriptedReply::json(200, R"({"status":1,"session":{}})"),
+                                                        {"Preferred language updated successfully"}},
+                                           LanguageCase{
+                                               "refused", ScriptedReply::json(200, R"({"status":0,"msg":"no"})"), {}},
+                                           LanguageCase{"failed", ScriptedReply::json(500, "down"), {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct LogoutCase {
   const char* name;
@@ -147,10 +152,10 @@ TEST_P(Logout, ForgetsTheAccountOnThisMachineWhateverTheAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, Logout,
-    ::testing::Values(LogoutCase{"confirmed", ScriptedReply::json(200, R"({"status":1})"),
-                                 {"Logged out", "logout successfully"}},
-                      LogoutCase{"refused", ScriptedReply::json(200, R"({"status":0})"), {"logout successfully"}},
-                      LogoutCase{"unreachable", ScriptedReply::json(503, "down"), {"logout successfully"}}),
+    ::testing::Values(
+        LogoutCase{"confirmed", ScriptedReply::json(200, R"({"status":1})"), {"Logged out", "logout successfully"}},
+        LogoutCase{"refused", ScriptedReply::json(200, R"({"status":0})"), {"logout successfully"}},
+        LogoutCase{"unreachable", ScriptedReply::json(503, "down"), {"logout successfully"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The logout's answer comes after the next account signed in: what this machine holds is that
@@ -195,12 +200,12 @@ TEST_P(Closure, ClearsThisMachineOnlyWhenTheBackendClosedTheAccount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, Closure,
-    ::testing::Values(ClosureCase{"closed", R"({"status":1,"msg":"ok"})", true, {}},
-                      ClosureCase{"refusedWithError", R"({"status":0,"msg":"m","error":"Wrong password"})", false,
-                                  {"Wrong password"}},
-                      ClosureCase{"refusedWithMessage", R"({"status":0,"msg":"Try later","error":""})", false,
-                                  {"Try later"}},
-                      ClosureCase{"otherStatus", R"({"status":3,"msg":"odd"})", false, {"Something went wrong"}}),
+    ::testing::Values(
+        ClosureCase{"closed", R"({"status":1,"msg":"ok"})", true, {}},
+        ClosureCase{
+            "refusedWithError", R"({"status":0,"msg":"m","error":"Wrong password"})", false, {"Wrong password"}},
+        ClosureCase{"refusedWithMessage", R"({"status":0,"msg":"Try later","error":""})", false, {"Try later"}},
+        ClosureCase{"otherStatus", R"({"status":3,"msg":"odd"})", false, {"Something went wrong"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsTest, ClosingWithoutAPasswordAsksForItAndSendsNothing) {

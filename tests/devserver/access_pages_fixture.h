@@ -7,10 +7,10 @@
 
 #include "client_backend.h"
 #include "core/screen_scale.h"
+#include "data/models/credentials_record.h"
 #include "lang/localization.h"
 #include "lang/translation_scope.h"
 #include "shell/app_window_fixture.h"
-#include "utilities/credentials_record.h"
 #include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 

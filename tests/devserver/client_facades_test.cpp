@@ -9,11 +9,11 @@
 
 #include "api/api_test_fixture.h"
 #include "client_backend.h"
+#include "data/models/credentials_record.h"
+#include "lang/lang_cubit.h"
 #include "presentation/screens/user_validation/user_validation_view_model.h"
-#include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
-#include "utilities/credentials_record.h"
 
 #include <QSignalSpy>
 #include <functional>

@@ -2,9 +2,9 @@
 // the replies the development backend gives, plus a stored contact list and credentials
 // record as the client writes them. Not part of the test run (disabled); tools/fuzz.sh
 // --seeds runs it to refresh fuzz/corpus/.
+#include "data/models/credentials_record.h"
 #include "devserver_client.h"
 #include "presentation/screens/contacts/contacts_model.h"
-#include "utilities/credentials_record.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,7 +83,8 @@ TEST(FuzzSeeds, DISABLED_Write) {
     writeSeed(corpus + QStringLiteral("/reply"), file, reply.body.dump());
   }
   writeSeed(corpus + QStringLiteral("/reply"), QStringLiteral("session.json"), session.dump());
-  writeSeed(corpus + QStringLiteral("/command_input"), QStringLiteral("cookies.txt"), "VLPCOOKIE=abc; createUserCookie=null");
+  writeSeed(corpus + QStringLiteral("/command_input"), QStringLiteral("cookies.txt"),
+            "VLPCOOKIE=abc; createUserCookie=null");
 
   ContactList contacts;
   contacts.append(contact(QStringLiteral("Ann Lee"), true));

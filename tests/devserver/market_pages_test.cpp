@@ -5,12 +5,13 @@
 #include "access_pages_fixture.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QStyleHints>
+#include <algorithm>
 
 #include "platform/platform_services.h"
 #include "presentation/screens/dashboard/dashboard_view_model.h"
 #include "presentation/screens/market/market_list_model.h"
+#include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 #include "support/recording_url_opener.h"
 
@@ -30,7 +31,7 @@ protected:
     if (item("sideMenu")->isVisible())
       click(QStringLiteral("menuEntry:") + page);
     else
-      app->sessions().current()->dashboard().choose(QString::fromLatin1(page));
+      SessionViewModels::dashboard(*app->sessions().current()).choose(QString::fromLatin1(page));
   }
   MarketListModel* rows() {
     QQuickItem* list = item("marketRows");
@@ -146,8 +147,8 @@ TEST_F(MarketPages, ANewsCardOpensItsArticleInTheBrowser) {
       }
     };
     collect(grid);
-    return !pictures.isEmpty() &&
-           std::all_of(pictures.cbegin(), pictures.cend(), [](QQuickItem* p) { return p->property("status").toInt() == 1; });
+    return !pictures.isEmpty() && std::all_of(pictures.cbegin(), pictures.cend(),
+                                              [](QQuickItem* p) { return p->property("status").toInt() == 1; });
   };
   EXPECT_TRUE(QTest::qWaitFor(picturesReady, 20000));
   QTest::qWait(300);

@@ -1,8 +1,8 @@
+#include "data/models/credentials_record.h"
 #include "platform/platform_services.h"
 #include "services/keychain_secure_store.h"
 #include "services/settings_preferences.h"
 #include "support/session_folders.h"
-#include "utilities/credentials_record.h"
 #include "utilities/utils.h"
 
 #include <QFile>

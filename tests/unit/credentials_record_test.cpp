@@ -1,4 +1,4 @@
-#include "utilities/credentials_record.h"
+#include "data/models/credentials_record.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,5 +1,5 @@
+#include "lang/lang_cubit.h"
 #include "state/generic_bloc.h"
-#include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/theme_cubit.h"
 

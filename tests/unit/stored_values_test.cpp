@@ -1,7 +1,7 @@
+#include "lang/lang_cubit.h"
 #include "platform/platform_services.h"
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
-#include "state/lang_cubit.h"
 #include "support/memory_preferences.h"
 #include "utilities/utils.h"
 

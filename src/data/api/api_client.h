@@ -42,6 +42,15 @@ template <class Record> std::variant<Record, std::string> readRecord(const JsonD
   }
 }
 
+// What became of a command whose caller tells a failure from a refusal.
+template <class Record> struct Outcome {
+  std::optional<Record> record; // read from the backend's answer
+  // No record, yet the command may have been carried out: it timed out, the link dropped, the
+  // answer could not be read or came after its session ended. Another status or a refused
+  // connection means it was not.
+  bool unknown = false;
+};
+
 // The one transport every command shares; the facades are kinds of it. Each request
 // gets its own network client and cookie jar.
 class ApiClient {
@@ -79,6 +88,10 @@ protected:
   template <class Record>
   QCoro::Task<Record> commandOrThrow(nlohmann::ordered_json body, Cookie cookie,
                                      std::function<void(const ApiReply&)> onOtherAccepted = {});
+
+  // The same command for a caller that answers a failure itself: what became of it, never a
+  // fallback record.
+  template <class Record> QCoro::Task<Outcome<Record>> commandOutcome(nlohmann::ordered_json body, Cookie cookie);
 
   Repository& repository() const { return repository_; }
   // The command's name, its body's first key, for the log ("?" for a body without one).
@@ -125,4 +138,16 @@ QCoro::Task<Record> ApiClient::command(nlohmann::ordered_json body, Cookie cooki
     qCInfo(lcHttp).noquote() << name << "gives its fallback record";
   }
   co_return fallback;
+}
+
+template <class Record>
+QCoro::Task<Outcome<Record>> ApiClient::commandOutcome(nlohmann::ordered_json body, Cookie cookie) {
+  Outcome<Record> outcome;
+  try {
+    outcome.record = co_await commandOrThrow<Record>(std::move(body), cookie);
+  } catch (const ApiException& error) {
+    using K = ApiException::Kind;
+    outcome.unknown = error.kind() != K::Rejected && error.kind() != K::Refused;
+  }
+  co_return outcome;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/routes/navigator.h"
+#include "state/navigator.h"
 
 #include <QList>
 #include <QString>

@@ -27,8 +27,8 @@ QCoro::Task<UsernameAvailabilityResponse> CustomersApi::checkUsernameAvailabilit
                  UsernameAvailabilityResponse{0});
 }
 
-QCoro::Task<UsernameAvailabilityResponse> CustomersApi::checkUsernameAvailabilityOrThrow(QString username) {
-  return commandOrThrow<UsernameAvailabilityResponse>(parameters("userNameExists", {{"username", text(username)}}),
+QCoro::Task<Outcome<UsernameAvailabilityResponse>> CustomersApi::checkUsernameAvailabilityOutcome(QString username) {
+  return commandOutcome<UsernameAvailabilityResponse>(parameters("userNameExists", {{"username", text(username)}}),
                                                       Cookie::Session);
 }
 
@@ -41,8 +41,8 @@ QCoro::Task<MainAppResponse> CustomersApi::getAppStatus() {
   return command(parameters("status", {}), Cookie::Session, MainAppResponse::failure());
 }
 
-QCoro::Task<MainAppResponse> CustomersApi::getAppStatusOrThrow() {
-  return commandOrThrow<MainAppResponse>(parameters("status", {}), Cookie::Session);
+QCoro::Task<Outcome<MainAppResponse>> CustomersApi::getAppStatusOutcome() {
+  return commandOutcome<MainAppResponse>(parameters("status", {}), Cookie::Session);
 }
 
 QCoro::Task<MainAppResponse> CustomersApi::updateSetting(SourceMap setting) {
@@ -168,7 +168,7 @@ QCoro::Task<SendResponseModel> CustomersApi::send(QString address, QString amoun
                  SendResponseModel{0, QStringLiteral("send error"), QString(), {}});
 }
 
-QCoro::Task<SendResponseModel> CustomersApi::sendOrThrow(QString address, QString amount, QString chain,
-                                                         std::optional<QString> token, QString assetType) {
-  return commandOrThrow<SendResponseModel>(sendBody(address, amount, chain, token, assetType), Cookie::Session);
+QCoro::Task<Outcome<SendResponseModel>> CustomersApi::sendOutcome(QString address, QString amount, QString chain,
+                                                                  std::optional<QString> token, QString assetType) {
+  return commandOutcome<SendResponseModel>(sendBody(address, amount, chain, token, assetType), Cookie::Session);
 }

@@ -24,14 +24,13 @@ public:
   using ApiClient::ApiClient;
 
   QCoro::Task<UsernameAvailabilityResponse> checkUsernameAvailability(QString username);
-  // The same check for a caller that must tell a held name from a check that failed: throws
-  // ApiException instead of giving the fallback (which reads as a held name).
-  QCoro::Task<UsernameAvailabilityResponse> checkUsernameAvailabilityOrThrow(QString username);
+  // The same check for a caller that must tell a held name from a check that failed (the
+  // fallback reads as a held name).
+  QCoro::Task<Outcome<UsernameAvailabilityResponse>> checkUsernameAvailabilityOutcome(QString username);
   QCoro::Task<ValidateAddressResponse> validateAddress(QString address);
   QCoro::Task<MainAppResponse> getAppStatus();
-  // The same command for a caller that answers a failed request itself: throws ApiException
-  // (with its kind) instead of giving the fallback.
-  QCoro::Task<MainAppResponse> getAppStatusOrThrow();
+  // The same command for a caller that answers a failed request itself.
+  QCoro::Task<Outcome<MainAppResponse>> getAppStatusOutcome();
   // Both take a plain source map: "type", "name", "value".
   QCoro::Task<MainAppResponse> updateSetting(SourceMap setting);
   QCoro::Task<MainAppResponse> addContact(SourceMap contacts);
@@ -61,8 +60,8 @@ public:
   // A token send (asset type "token" in any case) names the token; a coin send does not.
   QCoro::Task<SendResponseModel> send(QString address, QString amount, QString chain, std::optional<QString> token,
                                       QString assetType);
-  // The same send for a caller that must tell a refusal from an unknown outcome: throws
-  // ApiException with its kind (a time-out may have reached the backend) instead of the fallback.
-  QCoro::Task<SendResponseModel> sendOrThrow(QString address, QString amount, QString chain,
-                                             std::optional<QString> token, QString assetType);
+  // The same send for a caller that must tell a refusal from an unknown outcome (a time-out may
+  // have reached the backend).
+  QCoro::Task<Outcome<SendResponseModel>> sendOutcome(QString address, QString amount, QString chain,
+                                                      std::optional<QString> token, QString assetType);
 };

@@ -10,7 +10,8 @@ AuthViewModel::AuthViewModel(QObject* parent)
                                                    this);
       })),
       passwordReset_(pageViewModel<ResetPasswordViewModel>([this](MyApp& app) {
-        return std::make_unique<ResetPasswordViewModel>(app.repository(), app.blocProviders().sessionCubit(), this);
+        return std::make_unique<ResetPasswordViewModel>(app.repository(), app.blocProviders().sessionCubit(),
+                                                        app.sessions(), this);
       })) {}
 
 AuthViewModel::~AuthViewModel() = default;

@@ -6,7 +6,7 @@ void ClaimUsernameFormState::componentComplete() {
   MyApp* app = MyApp::instance();
   if (!app)
     return;
-  viewModel_ =
-      std::make_unique<ClaimUsernameViewModel>(app->repository(), app->blocProviders().sessionCubit(), mode_, wizard_);
+  viewModel_ = std::make_unique<ClaimUsernameViewModel>(app->repository(), app->blocProviders().sessionCubit(),
+                                                        app->sessions(), mode_, wizard_);
   emit viewModelChanged();
 }

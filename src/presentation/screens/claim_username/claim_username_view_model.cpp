@@ -2,10 +2,10 @@
 
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
-#include "presentation/routes/navigator.h"
 #include "presentation/screens/auth/auth_view_model.h"
 #include "presentation/screens/register/register_view_model.h"
 #include "state/session_cubit.h"
+#include "state/sessions.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 
@@ -13,9 +13,10 @@ namespace {
 constexpr int MinimumLength = 4;
 } // namespace
 
-ClaimUsernameViewModel::ClaimUsernameViewModel(Repository& repository, SessionCubit& sessionCubit, Mode mode,
-                                               AuthViewModel* wizard, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), mode_(mode), wizard_(wizard) {}
+ClaimUsernameViewModel::ClaimUsernameViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions,
+                                               Mode mode, AuthViewModel* wizard, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), sessions_(sessions), mode_(mode),
+      wizard_(wizard) {}
 
 QString ClaimUsernameViewModel::availabilityText() const {
   switch (availability_) {
@@ -106,7 +107,7 @@ QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
       emit claimed();
       break;
     case Mode::Recovery:
-      Navigator::replaceTop(Route::dashboard());
+      sessions_.entered(Route::dashboard());
       break;
     }
   } else if (reply.statusIs(0)) {

@@ -12,6 +12,7 @@
 
 class AuthViewModel;
 class Repository;
+class Sessions;
 class SessionCubit;
 
 // Claiming the username other users send to: typing (white space dropped), an availability
@@ -40,8 +41,8 @@ public:
 
   static constexpr std::chrono::milliseconds Debounce{300};
 
-  ClaimUsernameViewModel(Repository& repository, SessionCubit& sessionCubit, Mode mode, AuthViewModel* wizard = nullptr,
-                         QObject* parent = nullptr);
+  ClaimUsernameViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions, Mode mode,
+                         AuthViewModel* wizard = nullptr, QObject* parent = nullptr);
 
   QString username() const { return username_; }
   int availability() const { return availability_; }
@@ -74,6 +75,7 @@ private:
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  Sessions& sessions_;
   Mode mode_;
   QPointer<AuthViewModel> wizard_;
   QString username_;

@@ -1,6 +1,5 @@
 #include "presentation/screens/contacts/contact_form_view_model.h"
 
-#include "data/api/api_exception.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "presentation/screens/contacts/contacts_view_model.h"
@@ -106,7 +105,8 @@ void ContactFormViewModel::startCheck(bool now) {
     setCheck(Invalid);
     return;
   }
-  if (internal_ && editing_ && text.compare(editing_->contact->username.value_or(QString()), Qt::CaseInsensitive) == 0) {
+  if (internal_ && editing_ &&
+      text.compare(editing_->contact->username.value_or(QString()), Qt::CaseInsensitive) == 0) {
     setCheck(Valid); // the name it is saved under now
     return;
   }
@@ -125,18 +125,15 @@ void ContactFormViewModel::startCheck(bool now) {
 
 QCoro::Task<void> ContactFormViewModel::checkUsername(QString username) {
   CoroutineGuard guard(this, &checks_);
-  std::optional<UsernameAvailabilityResponse> reply;
-  try {
-    reply = co_await repository_.customersApi().checkUsernameAvailabilityOrThrow(username);
-  } catch (const ApiException&) {
-  }
+  const Outcome<UsernameAvailabilityResponse> reply =
+      co_await repository_.customersApi().checkUsernameAvailabilityOutcome(username);
   if (!guard)
     co_return; // the dialog closed, or the text changed since
   // Status 1 says that no user holds the name.
-  if (!reply)
+  if (!reply.record)
     setCheck(Failed);
   else
-    setCheck(reply->status == 1 ? Invalid : Valid);
+    setCheck(reply.record->status == 1 ? Invalid : Valid);
 }
 
 QCoro::Task<void> ContactFormViewModel::checkAddress(QString address) {

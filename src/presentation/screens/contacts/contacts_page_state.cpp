@@ -1,13 +1,15 @@
 #include "presentation/screens/contacts/contacts_page_state.h"
 
 #include "my_app.h"
+#include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 
 namespace {
 
 ContactsViewModel* sessionContacts(MyApp& app) {
   UserSession* session = app.sessions().current();
-  return session ? &session->contacts(app.repository(), app.blocProviders().sessionCubit()) : nullptr;
+  return session ? &SessionViewModels::contacts(*session, app.repository(), app.blocProviders().sessionCubit())
+                 : nullptr;
 }
 
 } // namespace
@@ -22,7 +24,7 @@ void ContactFormState::componentComplete() {
   ContactsViewModel* contacts = app ? sessionContacts(*app) : nullptr;
   if (!contacts)
     return;
-  viewModel_ = std::make_unique<ContactFormViewModel>(app->repository(), app->blocProviders().sessionCubit(),
-                                                      *contacts, kind_);
+  viewModel_ =
+      std::make_unique<ContactFormViewModel>(app->repository(), app->blocProviders().sessionCubit(), *contacts, kind_);
   emit viewModelChanged();
 }

@@ -1,6 +1,7 @@
 #include "presentation/screens/dashboard/dashboard_page_state.h"
 
 #include "my_app.h"
+#include "presentation/session/session_view_models.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
 
@@ -10,7 +11,7 @@ DashboardPageState::DashboardPageState(QObject* parent) : QObject(parent) {
   MyApp* app = MyApp::instance();
   if (!app)
     return;
-  viewModel_ = &app->sessions().current()->dashboard();
+  viewModel_ = &SessionViewModels::dashboard(*app->sessions().current());
   connect(&app->blocProviders().sessionCubit(), &SessionCubit::stateChanged, this,
           &DashboardPageState::avatarLetterChanged);
 }

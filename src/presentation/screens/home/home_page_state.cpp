@@ -1,9 +1,11 @@
 #include "presentation/screens/home/home_page_state.h"
 
 #include "my_app.h"
+#include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 
 HomePageState::HomePageState(QObject* parent) : QObject(parent) {
   if (MyApp* app = MyApp::instance())
-    viewModel_ = &app->sessions().current()->home(app->repository(), app->blocProviders().sessionCubit());
+    viewModel_ =
+        &SessionViewModels::home(*app->sessions().current(), app->repository(), app->blocProviders().sessionCubit());
 }

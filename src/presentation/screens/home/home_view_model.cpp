@@ -1,6 +1,5 @@
 #include "presentation/screens/home/home_view_model.h"
 
-#include "data/api/api_exception.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "presentation/screens/select_currency/currency_rows.h"
@@ -92,12 +91,8 @@ QCoro::Task<void> HomeViewModel::updateFcmToken(QString token) {
 QCoro::Task<void> HomeViewModel::refresh() {
   CoroutineGuard guard(this, &refreshes_);
   const auto working = refreshing_.hold();
-  std::optional<MainAppResponse> reply;
-  try {
-    reply = co_await repository_.customersApi().getAppStatusOrThrow();
-  } catch (const ApiException&) {
-    // A server error, no answer or an unreadable one: the cause is in the log.
-  }
+  // No record for a server error, no answer or an unreadable one: the cause is in the log.
+  std::optional<MainAppResponse> reply = (co_await repository_.customersApi().getAppStatusOutcome()).record;
   if (!guard)
     co_return;
   if (reply && reply->statusIs(1)) {

@@ -3,7 +3,7 @@
 #include "connectivity_monitor.h"
 #include "core/constants/product_site.h"
 #include "platform/platform_services.h"
-#include "presentation/routes/navigator.h"
+#include "state/navigator.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 

@@ -1,9 +1,10 @@
 #include "presentation/screens/news/news_page_state.h"
 
 #include "my_app.h"
+#include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 
 NewsPageState::NewsPageState(QObject* parent) : QObject(parent) {
   if (MyApp* app = MyApp::instance())
-    viewModel_ = &app->sessions().current()->news(app->repository());
+    viewModel_ = &SessionViewModels::news(*app->sessions().current(), app->repository());
 }

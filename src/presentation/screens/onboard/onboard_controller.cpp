@@ -2,7 +2,7 @@
 
 #include "platform/platform_services.h"
 #include "platform/video.h"
-#include "presentation/routes/navigator.h"
+#include "state/navigator.h"
 
 #include <QLoggingCategory>
 

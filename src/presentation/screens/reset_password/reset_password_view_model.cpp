@@ -1,12 +1,12 @@
 #include "presentation/screens/reset_password/reset_password_view_model.h"
 
+#include "data/models/credentials_record.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
-#include "presentation/routes/navigator.h"
 #include "presentation/screens/auth/auth_view_model.h"
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
-#include "utilities/credentials_record.h"
+#include "state/sessions.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
@@ -16,9 +16,9 @@ namespace {
 constexpr double ResetCodeSent = 0.5;
 } // namespace
 
-ResetPasswordViewModel::ResetPasswordViewModel(Repository& repository, SessionCubit& sessionCubit, AuthViewModel* auth,
-                                               QObject* parent)
-    : CodeAndPasswordSteps(auth, parent), repository_(repository), sessionCubit_(sessionCubit) {}
+ResetPasswordViewModel::ResetPasswordViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions,
+                                               AuthViewModel* auth, QObject* parent)
+    : CodeAndPasswordSteps(auth, parent), repository_(repository), sessionCubit_(sessionCubit), sessions_(sessions) {}
 
 void ResetPasswordViewModel::startEmailPage() {
   setEmail({});
@@ -109,7 +109,7 @@ QCoro::Task<void> ResetPasswordViewModel::resetPasswordCreateNewPassword(QString
     fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Error);
   } else if (reply.statusIs(1)) {
     fToast().toast(i18n(QStringLiteral("Password updated successfully")), ToastService::Success);
-    Navigator::replaceTop(Route::dashboard());
+    sessions_.entered(Route::dashboard());
   }
 }
 

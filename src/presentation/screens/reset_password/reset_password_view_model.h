@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 
 class Repository;
+class Sessions;
 class SessionCubit;
 
 // Resetting a forgotten password from the "Sign in" tab: the account's e-mail address, the
@@ -20,7 +21,7 @@ public:
   enum Page { LoginPage = 0, EmailPage, CodePage, PasswordPage };
   Q_ENUM(Page)
 
-  ResetPasswordViewModel(Repository& repository, SessionCubit& sessionCubit, AuthViewModel* auth,
+  ResetPasswordViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions, AuthViewModel* auth,
                          QObject* parent = nullptr);
 
   // The e-mail page opens with an empty field.
@@ -45,4 +46,5 @@ private:
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  Sessions& sessions_;
 };

@@ -1,14 +1,14 @@
 // The summary, the countdown of its quote, the confirmation and the send of SendViewModel.
 #include "presentation/screens/send/send_view_model.h"
 
-#include "data/api/api_exception.h"
+#include "data/models/passcode_check.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "presentation/screens/home/home_view_model.h"
+#include "presentation/session/session_view_models.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
 #include "utilities/overlay_scope.h"
-#include "utilities/passcode_check.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 
@@ -168,17 +168,10 @@ QCoro::Task<void> SendViewModel::send() {
   emit countdownChanged();
   OverlayScope progress(UiServices::OverlayKind::Transaction,
                         {{QStringLiteral("isInternal"), snapshot.inputs.internal}});
-  std::optional<SendResponseModel> reply;
-  bool uncertain = false;
   const QString chain = currency.net.toLower(); // made before the co_await, as GCC 12 needs
-  try {
-    reply = co_await repository_->customersApi().sendOrThrow(snapshot.address, snapshot.amountInCoin, chain,
-                                                             currency.coin, currency.type);
-  } catch (const ApiException& error) {
-    // A refusal or a closed port means nothing was sent; anything else may have reached the backend.
-    using K = ApiException::Kind;
-    uncertain = error.kind() != K::Rejected && error.kind() != K::Refused;
-  }
+  const Outcome<SendResponseModel> outcome = co_await repository_->customersApi().sendOutcome(
+      snapshot.address, snapshot.amountInCoin, chain, currency.coin, currency.type);
+  const std::optional<SendResponseModel>& reply = outcome.record;
   if (!guard)
     co_return;
   progress.close();
@@ -193,7 +186,7 @@ QCoro::Task<void> SendViewModel::send() {
     refreshSession();
     co_return;
   }
-  if (uncertain) {
+  if (outcome.unknown) {
     // The backend may have carried it out: the figures stay in view, but no second send goes
     // without a new quote.
     outcomeUnknown_ = true;
@@ -211,5 +204,5 @@ QCoro::Task<void> SendViewModel::send() {
 void SendViewModel::refreshSession() {
   // The session's own refresh, which outlives this dialog: Done may close it at once.
   if (UserSession* session = userSession())
-    session->home(*repository_, *sessionCubit_).refresh();
+    SessionViewModels::home(*session, *repository_, *sessionCubit_).refresh();
 }

@@ -1,11 +1,11 @@
 #include "presentation/screens/settings/passcode_view_model.h"
 
+#include "data/models/credentials_record.h"
+#include "data/models/passcode_check.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
-#include "utilities/credentials_record.h"
-#include "utilities/passcode_check.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"

@@ -17,5 +17,5 @@ ChangePasswordState::ChangePasswordState(QObject* parent)
 PasscodeUpdateState::PasscodeUpdateState(QObject* parent)
     : QObject(parent), viewModel_(pageViewModel<UpdateBiometricsViewModel>([](MyApp& app) {
         return std::make_unique<UpdateBiometricsViewModel>(app.repository(), app.blocProviders().sessionCubit(),
-                                                           UpdateBiometricsViewModel::Then::Stay);
+                                                           app.sessions(), UpdateBiometricsViewModel::Then::Stay);
       })) {}

@@ -1,9 +1,9 @@
 #include "presentation/screens/settings/privacy_view_model.h"
 
+#include "data/models/passcode_check.h"
 #include "data/repositories/repository.h"
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
-#include "utilities/passcode_check.h"
 
 PrivacyViewModel::PrivacyViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
     : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {}

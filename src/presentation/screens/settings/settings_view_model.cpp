@@ -2,12 +2,12 @@
 
 #include "core/constants/product_site.h"
 #include "data/repositories/repository.h"
+#include "lang/lang_cubit.h"
 #include "lang/languages.h"
 #include "lang/localization.h"
 #include "lang/translation_scope.h"
 #include "presentation/screens/dashboard/dashboard_page_state.h"
 #include "state/coroutine_guard.h"
-#include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
 #include "utilities/overlay_scope.h"
@@ -25,8 +25,9 @@ bool containsFolded(const QString& text, const QString& search) {
 const QString SettingsViewModel::Currency = QStringLiteral("United States Dollar (USD)");
 
 SettingsViewModel::SettingsViewModel(Repository& repository, SessionCubit& sessionCubit, LangCubit& langCubit,
-                                     QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), langCubit_(langCubit) {
+                                     Sessions& sessions, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), langCubit_(langCubit),
+      sessions_(sessions) {
   connect(&TranslationScope::instance(), &TranslationScope::localeChanged, this, &SettingsViewModel::languageChanged);
   connect(&sessionCubit_, &SessionCubit::stateChanged, this, &SettingsViewModel::sessionChanged);
   searchPrefLanguage({});
@@ -37,7 +38,7 @@ QString SettingsViewModel::nativeLanguageName(const QString& languageCode) {
   static const QHash<QString, QString> names{
       {QStringLiteral("en"), QStringLiteral("English")}, {QStringLiteral("es"), QStringLiteral("Español")},
       {QStringLiteral("ar"), QStringLiteral("العربية")}, {QStringLiteral("ur"), QStringLiteral("اردو")},
-      {QStringLiteral("hi"), QStringLiteral("हिंदी")},   {QStringLiteral("pt"), QStringLiteral("Português")},
+      {QStringLiteral("hi"), QStringLiteral("हिंदी")},    {QStringLiteral("pt"), QStringLiteral("Português")},
   };
   return names.value(languageCode, QStringLiteral("русский"));
 }
@@ -82,8 +83,8 @@ QCoro::Task<void> SettingsViewModel::updateLanguage(QString code) {
 QVariantList SettingsViewModel::currencies() const {
   QVariantList rows;
   if (containsFolded(Currency, currencySearch_))
-    rows.append(QVariantMap{{QStringLiteral("name"), Currency},
-                            {QStringLiteral("selected"), selectedCurrency_ == Currency}});
+    rows.append(
+        QVariantMap{{QStringLiteral("name"), Currency}, {QStringLiteral("selected"), selectedCurrency_ == Currency}});
   return rows;
 }
 
@@ -160,7 +161,7 @@ QCoro::Task<void> SettingsViewModel::logoutTask(QString walletType) {
   fToast().toast(i18n(QStringLiteral("logout successfully")), ToastService::Success);
   busy.close();
   // Ends the user session, and this view model with it: nothing may follow.
-  Sessions::instance()->signOut(Route::auth());
+  sessions_.signOut(Route::auth());
 }
 
 void SettingsViewModel::deleteAccount(const QString& password) {
@@ -204,5 +205,5 @@ void SettingsViewModel::closeDeletePopupClearData() {
   Utils::setCredentials({});
   Utils::removeCookie();
   fToast().toast(i18n(QStringLiteral("Account deleted successfully")), ToastService::Success);
-  Sessions::instance()->signOut(Route::auth());
+  sessions_.signOut(Route::auth());
 }

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class LangCubit;
+class Sessions;
 class Repository;
 class SessionCubit;
 struct DeleteAccountResponse;
@@ -34,7 +35,7 @@ class SettingsViewModel : public QObject {
 public:
   static const QString Currency; // "United States Dollar (USD)", the one currency offered
 
-  SettingsViewModel(Repository& repository, SessionCubit& sessionCubit, LangCubit& langCubit,
+  SettingsViewModel(Repository& repository, SessionCubit& sessionCubit, LangCubit& langCubit, Sessions& sessions,
                     QObject* parent = nullptr);
 
   // The preferred-language row: the current language in itself, by its language code.
@@ -99,6 +100,7 @@ private:
   Repository& repository_;
   SessionCubit& sessionCubit_;
   LangCubit& langCubit_;
+  Sessions& sessions_;
   QVariantList languages_;
   QString currencySearch_;
   QString selectedCurrency_ = Currency;

@@ -1,8 +1,8 @@
 #include "presentation/screens/splash/splash_view_model.h"
 
 #include "data/repositories/repository.h"
-#include "presentation/routes/navigator.h"
 #include "state/coroutine_guard.h"
+#include "state/navigator.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
 

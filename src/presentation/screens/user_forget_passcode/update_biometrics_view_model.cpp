@@ -1,19 +1,19 @@
 #include "presentation/screens/user_forget_passcode/update_biometrics_view_model.h"
 
+#include "data/models/credentials_record.h"
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
-#include "presentation/routes/navigator.h"
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
-#include "utilities/credentials_record.h"
+#include "state/sessions.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 
-UpdateBiometricsViewModel::UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit, Then then,
-                                                     QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), then_(then) {}
+UpdateBiometricsViewModel::UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit,
+                                                     Sessions& sessions, Then then, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), sessions_(sessions), then_(then) {}
 
 void UpdateBiometricsViewModel::edit(const QString& text) {
   const QString digits = passcodeDigits(text, PasscodeLength);
@@ -42,7 +42,7 @@ QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
     fToast().toast(i18n(QStringLiteral("Passcode added successfully")), ToastService::Success);
     Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
     if (then_ == Then::OpenNextPage)
-      Navigator::replaceTop(hasUsername ? Route::dashboard() : Route::userForgetUsermame());
+      sessions_.entered(hasUsername ? Route::dashboard() : Route::userForgetUsermame());
     emit passcodeSet();
   }
 }

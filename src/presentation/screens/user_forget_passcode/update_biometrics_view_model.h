@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class Repository;
+class Sessions;
 class SessionCubit;
 
 // Setting the account's first passcode: six digits, sent as the "biometrics" setting, then
@@ -26,8 +27,8 @@ public:
 
   enum class Then { OpenNextPage, Stay };
 
-  UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit, Then then = Then::OpenNextPage,
-                            QObject* parent = nullptr);
+  UpdateBiometricsViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions,
+                            Then then = Then::OpenNextPage, QObject* parent = nullptr);
 
   QString passcode() const { return passcode_; }
   bool working() const { return working_.isOn(); }
@@ -46,6 +47,7 @@ private:
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  Sessions& sessions_;
   Then then_;
   QString passcode_;
   WorkingFlag working_{[this] { emit workingChanged(); }};

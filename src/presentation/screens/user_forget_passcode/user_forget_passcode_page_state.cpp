@@ -4,5 +4,6 @@
 
 UserForgetPasscodePageState::UserForgetPasscodePageState(QObject* parent)
     : QObject(parent), viewModel_(pageViewModel<UpdateBiometricsViewModel>([](MyApp& app) {
-        return std::make_unique<UpdateBiometricsViewModel>(app.repository(), app.blocProviders().sessionCubit());
+        return std::make_unique<UpdateBiometricsViewModel>(app.repository(), app.blocProviders().sessionCubit(),
+                                                           app.sessions());
       })) {}

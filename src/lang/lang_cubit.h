@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/state_holder.h"
+#include "utilities/state_holder.h"
 
 #include <QLocale>
 #include <variant>

@@ -1,7 +1,7 @@
-#include "utilities/bloc_providers.h"
+#include "state/bloc_providers.h"
 
+#include "lang/lang_cubit.h"
 #include "lang/translation_scope.h"
-#include "state/lang_cubit.h"
 #include "state/session_cubit.h"
 #include "state/theme_cubit.h"
 

@@ -1,4 +1,4 @@
-#include "presentation/routes/navigator.h"
+#include "state/navigator.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

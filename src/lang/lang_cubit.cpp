@@ -1,4 +1,4 @@
-#include "state/lang_cubit.h"
+#include "lang/lang_cubit.h"
 
 LangCubit::LangCubit(QLocale initial, QObject* parent)
     : StateHolder<LangState>(LangInitial{std::move(initial)}, parent) {}

@@ -1,4 +1,4 @@
-#include "presentation/routes/routes.h"
+#include "state/routes.h"
 
 QString UserValidationRouteArgs::toString() const {
   return QStringLiteral("UserValidationRouteArgs{key: %1, validationType: %2, walletType: %3}")

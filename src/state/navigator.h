@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/routes/routes.h"
+#include "state/routes.h"
 
 #include <QList>
 #include <QObject>
