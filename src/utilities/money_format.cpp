@@ -101,7 +101,6 @@ std::optional<QString> scaledShortText(double real) {
   return std::nullopt;
 }
 
-
 // Rounded at eight places, without trailing zeros (2.5, 3, 0.00000001).
 QString eightPlaces(const Number& value) {
   return withoutFirstMatch(value.toFixed(8), trailingFractionZeros());
@@ -203,5 +202,6 @@ QString MoneyFormat::format(const Number& value, Style style, const Unit& unit, 
 
 MoneyFormat::Style MoneyFormat::balanceOf(const QString& coin) {
   const QString lowerCoin = coin.toLower();
-  return lowerCoin == QLatin1String("usdt") || lowerCoin == QLatin1String("usdc") ? Style::StableBalance : Style::Balance;
+  return lowerCoin == QLatin1String("usdt") || lowerCoin == QLatin1String("usdc") ? Style::StableBalance
+                                                                                  : Style::Balance;
 }

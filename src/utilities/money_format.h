@@ -47,9 +47,9 @@ public:
   class Unit {
   public:
     Unit() = default;
-    static Unit dollar() { return {QStringLiteral("$"), {}}; }          // $12.5
-    static Unit usd() { return {{}, QStringLiteral(" USD")}; }          // 12.5 USD
-    static Unit dollarUsd() { return {QStringLiteral("$"), usd().after_}; } // $12.5 USD
+    static Unit dollar() { return {QStringLiteral("$"), {}}; }                      // $12.5
+    static Unit usd() { return {{}, QStringLiteral(" USD")}; }                      // 12.5 USD
+    static Unit dollarUsd() { return {QStringLiteral("$"), usd().after_}; }         // $12.5 USD
     static Unit code(const QString& code) { return {{}, QLatin1Char(' ') + code}; } // 0.5 BTC, as given
 
   private:

@@ -37,8 +37,9 @@ QVariantMap CurrencyDetailsViewModel::currency() const {
   row.insert(QStringLiteral("standard"), c.standard);
   row.insert(QStringLiteral("balance"), MoneyFormat::format(c.balance, MoneyFormat::balanceOf(c.coin)));
   row.insert(QStringLiteral("unit"), c.coin.toUpper());
-  row.insert(QStringLiteral("dollars"), QStringLiteral("≈ ") + MoneyFormat::format(c.amountInDollar, MoneyFormat::Style::Fiat,
-                                                                                  MoneyFormat::Unit::usd()));
+  row.insert(QStringLiteral("dollars"),
+             QStringLiteral("≈ ") +
+                 MoneyFormat::format(c.amountInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::usd()));
   return row;
 }
 

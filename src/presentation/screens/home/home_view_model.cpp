@@ -29,8 +29,8 @@ QString HomeViewModel::total() const {
 
 QString HomeViewModel::shareText(const Number& amountInDollar, const Number& totalInDollar) {
   // An empty wallet holds no share of anything: a plain 0, not 0.00.
-  const Number share = totalInDollar == Number(0) ? Number(0)
-                                                  : Number(amountInDollar.toDouble() / totalInDollar.toDouble() * 100);
+  const Number share =
+      totalInDollar == Number(0) ? Number(0) : Number(amountInDollar.toDouble() / totalInDollar.toDouble() * 100);
   return MoneyFormat::format(share, MoneyFormat::Style::Percent);
 }
 

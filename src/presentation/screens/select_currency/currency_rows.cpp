@@ -24,8 +24,8 @@ QVariantMap currencyRow(const CurrencyModel& c, const QList<CurrencyModel>& curr
       {QStringLiteral("badge"), isToken ? getNetworkImage(c.network, currencies) : QString()},
       {QStringLiteral("price"),
        MoneyFormat::format(c.marketPriceVsDollar, MoneyFormat::Style::Price, MoneyFormat::Unit::dollar())},
-      {QStringLiteral("balance"), MoneyFormat::format(c.balance, MoneyFormat::balanceOf(c.coin),
-                                                      MoneyFormat::Unit::code(c.coin.toUpper()))},
+      {QStringLiteral("balance"),
+       MoneyFormat::format(c.balance, MoneyFormat::balanceOf(c.coin), MoneyFormat::Unit::code(c.coin.toUpper()))},
       {QStringLiteral("value"),
        MoneyFormat::format(c.amountInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::dollarUsd())},
   };

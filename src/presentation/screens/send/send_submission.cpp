@@ -44,7 +44,8 @@ QVariantMap SendViewModel::summary() const {
       {QStringLiteral("network"), internal ? QString() : (token ? c.network : c.name)},
       // The summary sets the fee's unit two blanks off its figure.
       {QStringLiteral("networkFee"),
-       MoneyFormat::format(f.networkFee, MoneyFormat::Style::Truncated, MoneyFormat::Unit::code(QLatin1Char(' ') + feeUnit)) +
+       MoneyFormat::format(f.networkFee, MoneyFormat::Style::Truncated,
+                           MoneyFormat::Unit::code(QLatin1Char(' ') + feeUnit)) +
            QStringLiteral(" (") +
            MoneyFormat::format(f.networkFeeInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::usd()) +
            QLatin1Char(')')},

@@ -82,7 +82,8 @@ QString SendViewModel::networkFeeText() const {
   if (!currency_)
     return {};
   const QString unit = currency_->isToken() ? currency_->networkId : currency_->coin;
-  return MoneyFormat::format(figures_.networkFee, MoneyFormat::Style::Truncated, MoneyFormat::Unit::code(unit.toUpper())) +
+  return MoneyFormat::format(figures_.networkFee, MoneyFormat::Style::Truncated,
+                             MoneyFormat::Unit::code(unit.toUpper())) +
          QStringLiteral(" (") +
          MoneyFormat::format(figures_.networkFeeInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::dollarUsd()) +
          QLatin1Char(')');

@@ -119,7 +119,8 @@ void SettingsViewModel::openLegal(const QString& title) {
 
 QString SettingsViewModel::walletTotal() const {
   const Number& total = sessionCubit_.session().accountValueInDollar;
-  return total == Number(0) ? QString() : MoneyFormat::format(total, MoneyFormat::Style::Total, MoneyFormat::Unit::dollar());
+  return total == Number(0) ? QString()
+                            : MoneyFormat::format(total, MoneyFormat::Style::Total, MoneyFormat::Unit::dollar());
 }
 
 QString SettingsViewModel::username() const {
