@@ -1,14 +1,11 @@
 #pragma once
 
-#include "utilities/number.h"
-
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QLocale>
 #include <QString>
 #include <QVariantMap>
-#include <cstdint>
 #include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -44,20 +41,6 @@ public:
   // The clock that the "project" header and the news ages read; tests fix it.
   static QDateTime now();
   static void setClock(std::function<QDateTime()> clock); // an empty function restores the real clock
-
-  // --- Numbers (utils_numbers.cpp) --------------------------------------------------
-  static QString getBalanceFraction(const Number& value, const QString& coin);
-  // At most eight decimals, without trailing zeros or an exponent ("-0.5", "12"): the form a
-  // spreadsheet reads as a number.
-  static QString plainDecimal(const Number& value);
-  static QString formatNumberFiat(const Number& value);
-  static double truncateNumbersResult(const Number& value);
-  static QString formatNumber(const Number& value);
-  static QString formatNumberCoinPrice(const Number& value);
-  static QString numberToTextFormat(const Number& value);
-  // The same short form without the dollar sign, for counts (a coin's circulating supply).
-  static QString numberToShortText(const Number& value);
-  static QString formatNumberToTextIntl(std::int64_t value);
 
   // --- Dates and texts (utils_dates.cpp, utils_texts.cpp) ----------------------------
   static QString formatDateText(const QString& date);

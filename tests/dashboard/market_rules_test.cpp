@@ -5,7 +5,6 @@
 #include "presentation/screens/market/market_sorting.h"
 #include "presentation/screens/market/price_chart.h"
 #include "presentation/screens/news/news_view_model.h"
-#include "utilities/utils.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -309,26 +308,8 @@ TEST(PriceChart, TheCrosshairSaysWhenAPointWas) {
   EXPECT_EQ(price_chart::timeText(Period::Week, 0, now), "FRI 23 Feb");
 }
 
-// --- Figures and the news grid -----------------------------------------------------------------
-
-struct FigureCase {
-  double value;
-  const char* money;
-  const char* count;
-};
-
-class FigureText : public ::testing::TestWithParam<FigureCase> {};
-
-TEST_P(FigureText, MoneyHasTheDollarSignAndCountsDoNot) {
-  EXPECT_EQ(Utils::numberToTextFormat(Number(GetParam().value)), GetParam().money);
-  EXPECT_EQ(Utils::numberToShortText(Number(GetParam().value)), GetParam().count);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FigureText,
-                         ::testing::Values(FigureCase{19600000.0, "$19.6 M", "19.6 M"},
-                                           FigureCase{91000000000.0, "$91.0 B", "91.0 B"},
-                                           FigureCase{2500.0, "$2.5 K", "2.5 K"}, FigureCase{500.0, "500.0", "500.0"}));
-
+// --- The news grid ----------------------------------------------------------------------------
+// --- The news grid ---------------------------------------------------------------------------
 struct GridCase {
   double width;
   int columns;

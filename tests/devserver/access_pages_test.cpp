@@ -7,7 +7,16 @@
 #include "access_pages_fixture.h"
 #include "presentation/components/balance_privacy.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+
 namespace {
+
+// What a screen reader reads for the item.
+QString spokenName(QQuickItem* item) {
+  QAccessibleInterface* accessible = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
 
 using pagetest::AccessPages;
 using pagetest::Password;
@@ -219,7 +228,16 @@ TEST_F(AccessPages, SignedInTheDashboardShowsTheWalletAndRefreshes) {
   const QString total = item("homeTotal")->property("text").toString();
   QTest::keyClick(&view, Qt::Key_H, Qt::ControlModifier);
   EXPECT_EQ(item("homeTotal")->property("text").toString(), QStringLiteral("••••"));
+  // A screen reader hears that they are hidden, not the mask's dots, in the rows too.
+  EXPECT_EQ(spokenName(item("homeTotal")), i18n("Amount hidden"));
+  const QString bitcoinRow = spokenName(item("currencyRow:BTC"));
+  EXPECT_TRUE(bitcoinRow.startsWith("Bitcoin, BTC, $")) << bitcoinRow.toStdString();
+  EXPECT_EQ(bitcoinRow.count(i18n("Amount hidden")), 3) << bitcoinRow.toStdString();
+  EXPECT_FALSE(bitcoinRow.contains(QStringLiteral("••••"))) << bitcoinRow.toStdString();
+  snapshot("dashboard-home-hidden");
   click("hideBalances");
+  EXPECT_EQ(spokenName(item("homeTotal")), total);
+  EXPECT_FALSE(spokenName(item("currencyRow:BTC")).contains(i18n("Amount hidden")));
   EXPECT_EQ(item("homeTotal")->property("text").toString(), total);
 
   // A row opens the currency's details; closing them clears the selection.

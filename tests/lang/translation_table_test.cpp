@@ -49,7 +49,7 @@ TEST(TranslationTableBuilder, ADocumentThatIsNotAnArrayGivesAnEmptyTable) {
   EXPECT_EQ(TranslationTable::fromJson("not json").size(), 0);
 }
 
-// The shipped catalogue: 1191 distinct keys of the product's texts and 55 of the client's own
+// The shipped catalogue: 1191 distinct keys of the product's texts and 56 of the client's own
 // (the busy overlay's and the code field's names, the paste confirmation, the splash's retry
 // message, the password eye's two names, the new passcode's confirmation; the dashboard's
 // menu name, its refresh button, its two refresh notes and the two names of the balance
@@ -60,12 +60,11 @@ TEST(TranslationTableBuilder, ADocumentThatIsNotAnArrayGivesAnEmptyTable) {
 // delete-question texts and the two example hints; the close-account dialog's balance
 // warning; the news age's word order; the auto-lock card's title, description and five
 // periods; the "Just now" of dates and the send and quote failures' fallbacks; the keyboard
-// shortcuts' list and its actions); each row a full set of seven languages or
-// English alone, no empty cell,
-// placeholders kept in every translation.
+// shortcuts' list and its actions; a hidden amount's spoken name); each row a full set of
+// seven languages or English alone, no empty cell, placeholders kept in every translation.
 TEST(Catalogue, HoldsEveryKeyOnceWithItsEnglishCell) {
   const TranslationTable& table = TranslationTable::catalogue();
-  ASSERT_EQ(table.size(), 1246);
+  ASSERT_EQ(table.size(), 1247);
   for (auto it = table.rows().cbegin(); it != table.rows().cend(); ++it)
     EXPECT_EQ(cell(it.value(), "en_us"), it.key());
 }

@@ -250,11 +250,23 @@ def one_alert_at_most(client):
         fail("the toast is in the tree more than once: %r" % alerts)
 
 
+def hidden_amounts_read_as_hidden(client):
+    """While balances are hidden, an amount reads as hidden: never as the mask's dots."""
+    client.find("Amount hidden")
+    row = client.find("Bitcoin, BTC…", "table row").name
+    if "Amount hidden" not in row:
+        fail("the row does not say its amounts are hidden: %r" % row)
+    masked = [n.name for n in walk(client.app) if showing(n) and n.name and "\u2022" in n.name]
+    if masked:
+        fail("a screen reader would read the mask: %r" % masked)
+
+
 def dashboard(client):
     client.find("Dashboard", "heading")
     one_alert_at_most(client)
     client.shot("dashboard-home")
     client.press("Hide balances")
+    hidden_amounts_read_as_hidden(client)
     client.press("Show balances")
     client.press("Refresh")
     client.press("Profile")

@@ -22,7 +22,7 @@ Item {
     activeFocusOnTab: true
     Accessible.role: Accessible.ListItem
     Accessible.name: [I18n.t(categoryText), pending ? I18n.t("Pending") : "", description,
-                      BalancePrivacy.hidden ? BalancePrivacy.mask : amount].filter(part => part !== "").join(", ")
+                      amountText.spokenText].filter(part => part !== "").join(", ")
     Accessible.onPressAction: row.chosen()
     Keys.onReturnPressed: row.chosen()
     Keys.onSpacePressed: row.chosen()
@@ -84,9 +84,9 @@ Item {
                 style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
             }
         }
-        DefaultText {
-            content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.amount
-            capitalise: false
+        Amount {
+            id: amountText
+            amount: row.amount
             style: AppStyles.paragraph02SemiBold.withColor(row.isSend ? MyColors.neutralGrey900 : MyColors.successGreen700)
         }
     }

@@ -101,11 +101,10 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
             Accessible.role: Accessible.StaticText
-            Accessible.name: balance.text + " " + unit.text
-            DefaultText {
+            Accessible.name: balance.spokenText + " " + unit.text
+            Amount {
                 id: balance
-                content: BalancePrivacy.hidden ? BalancePrivacy.mask : (root.c.balance || "")
-                capitalise: false
+                amount: root.c.balance || ""
                 style: AppStyles.heading05Bold.withColor(MyColors.neutralGrey900)
                 Accessible.ignored: true
             }
@@ -118,10 +117,9 @@ Rectangle {
                 Accessible.ignored: true
             }
         }
-        DefaultText {
+        Amount {
             Layout.alignment: Qt.AlignHCenter
-            content: "≈ " + (BalancePrivacy.hidden ? BalancePrivacy.mask : (root.c.dollars || "")) + " USD"
-            capitalise: false
+            amount: root.c.dollars || ""
             style: AppStyles.paragraph02.withColor(MyColors.neutralGrey600)
         }
         GridLayout {

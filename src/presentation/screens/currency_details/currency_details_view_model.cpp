@@ -6,6 +6,7 @@
 #include "presentation/screens/transactions/transaction_details.h"
 #include "presentation/screens/transactions/transaction_filters.h"
 #include "state/session_cubit.h"
+#include "utilities/money_format.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/utils.h"
 
@@ -34,9 +35,11 @@ QVariantMap CurrencyDetailsViewModel::currency() const {
   const CurrencyModel& c = *selectedCurrency_;
   QVariantMap row = currencyRow(c, sessionCubit_->session().currencyList);
   row.insert(QStringLiteral("standard"), c.standard);
-  row.insert(QStringLiteral("balance"), Utils::getBalanceFraction(c.balance, c.coin));
+  row.insert(QStringLiteral("balance"), MoneyFormat::format(c.balance, MoneyFormat::balanceOf(c.coin)));
   row.insert(QStringLiteral("unit"), c.coin.toUpper());
-  row.insert(QStringLiteral("dollars"), Utils::formatNumberFiat(c.amountInDollar));
+  row.insert(QStringLiteral("dollars"),
+             QStringLiteral("≈ ") +
+                 MoneyFormat::format(c.amountInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::usd()));
   return row;
 }
 

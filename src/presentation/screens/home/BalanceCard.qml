@@ -30,10 +30,9 @@ Rectangle {
             content: I18n.t("My Balance")
             style: AppStyles.paragraph02.withColor(MyColors.neutralGrey700)
         }
-        DefaultText {
+        Amount {
             objectName: "homeTotal"
-            content: !root.viewModel ? "" : (BalancePrivacy.hidden ? BalancePrivacy.mask : root.viewModel.total)
-            capitalise: false
+            amount: root.viewModel ? root.viewModel.total : ""
             style: AppStyles.heading03Bold.withColor(MyColors.neutralGrey900)
         }
         DefaultText {

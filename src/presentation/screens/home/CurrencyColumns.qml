@@ -13,6 +13,10 @@ Item {
     property Component balance
     property Component share
 
+    // The cells made from `balance` and `share`, once loaded.
+    readonly property alias balanceCell: balanceLoader.item
+    readonly property alias shareCell: shareLoader.item
+
     readonly property real margin: Scaled.w(20)
     readonly property real shareWidth: 90
     // What the fixed columns leave, shared out among the gaps by weight (1 + 2 + 2).
@@ -37,12 +41,14 @@ Item {
         sourceComponent: root.price
     }
     Loader {
+        id: balanceLoader
         x: root.placed(root.margin + 300 + 3 * root.gapUnit, width)
         width: 200
         height: root.height
         sourceComponent: root.balance
     }
     Loader {
+        id: shareLoader
         x: root.placed(root.width - root.margin - width, width)
         width: root.shareWidth
         height: root.height

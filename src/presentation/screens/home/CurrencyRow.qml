@@ -22,8 +22,10 @@ Item {
     implicitHeight: Scaled.h(80)
     activeFocusOnTab: true
     Accessible.role: Accessible.Row
-    Accessible.name: [modelData.name, modelData.coin, modelData.price, BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.balance,
-                      BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.value, (BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.share)].join(", ")
+    // The amounts as their cells' Amount controls speak them (hidden or not).
+    Accessible.name: [modelData.name, modelData.coin, modelData.price]
+        .concat(columns.balanceCell ? columns.balanceCell.spoken : [], columns.shareCell ? columns.shareCell.spoken : [])
+        .join(", ")
     Accessible.onPressAction: row.choose()
     Keys.onReturnPressed: row.choose()
     Keys.onSpacePressed: row.choose()
@@ -64,6 +66,7 @@ Item {
     }
 
     CurrencyColumns {
+        id: columns
         anchors.fill: parent
 
         asset: Item {
@@ -88,28 +91,29 @@ Item {
             verticalAlignment: Text.AlignVCenter
         }
         balance: Item {
+            readonly property var spoken: [balanceText.spokenText, valueText.spokenText]
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 spacing: 2
-                DefaultText {
+                Amount {
+                    id: balanceText
                     width: parent.width
-                    content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.balance
-                    capitalise: false
+                    amount: row.modelData.balance
                     style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
                     elide: Text.ElideRight
                 }
-                DefaultText {
+                Amount {
+                    id: valueText
                     width: parent.width
-                    content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.value
-                    capitalise: false
+                    amount: row.modelData.value
                     style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
                 }
             }
         }
-        share: DefaultText {
-            content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.share
-            capitalise: false
+        share: Amount {
+            readonly property var spoken: [spokenText]
+            amount: row.modelData.share
             style: AppStyles.paragraph02.withColor(MyColors.neutralGrey900)
             horizontalAlignment: Text.AlignRight
             verticalAlignment: Text.AlignVCenter

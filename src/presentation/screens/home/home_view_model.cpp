@@ -5,6 +5,7 @@
 #include "presentation/screens/select_currency/currency_rows.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
+#include "utilities/money_format.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 
@@ -21,13 +22,15 @@ HomeViewModel::HomeViewModel(Repository& repository, SessionCubit& sessionCubit,
 }
 
 QString HomeViewModel::total() const {
-  return QLatin1Char('$') + Utils::formatNumber(sessionCubit_.session().accountValueInDollar);
+  return MoneyFormat::format(sessionCubit_.session().accountValueInDollar, MoneyFormat::Style::Total,
+                             MoneyFormat::Unit::dollar());
 }
 
 QString HomeViewModel::shareText(const Number& amountInDollar, const Number& totalInDollar) {
-  if (totalInDollar == Number(0))
-    return QStringLiteral("0%");
-  return QString::number(amountInDollar.toDouble() / totalInDollar.toDouble() * 100, 'f', 2) + QLatin1Char('%');
+  // An empty wallet holds no share of anything: a plain 0, not 0.00.
+  const Number share =
+      totalInDollar == Number(0) ? Number(0) : Number(amountInDollar.toDouble() / totalInDollar.toDouble() * 100);
+  return MoneyFormat::format(share, MoneyFormat::Style::Percent);
 }
 
 void HomeViewModel::showSession() {

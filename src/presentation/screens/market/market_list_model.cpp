@@ -1,7 +1,7 @@
 #include "presentation/screens/market/market_list_model.h"
 
 #include "presentation/screens/market/market_sorting.h"
-#include "utilities/utils.h"
+#include "utilities/money_format.h"
 
 #include <QVariantMap>
 
@@ -20,7 +20,7 @@ int MarketListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QString MarketListModel::changeText(double change) {
-  return ::Number(change).toFixed(2) + QLatin1Char('%');
+  return MoneyFormat::format(change, MoneyFormat::Style::Percent);
 }
 
 QVariant MarketListModel::data(const QModelIndex& index, int role) const {
@@ -44,9 +44,9 @@ QVariant MarketListModel::data(const QModelIndex& index, int role) const {
                        {QStringLiteral("isToken"), false},
                        {QStringLiteral("badge"), QString()}};
   case MarketCap:
-    return QLatin1Char('$') + Utils::formatNumberToTextIntl(m.marketCap);
+    return MoneyFormat::format(m.marketCap, MoneyFormat::Style::Compact, MoneyFormat::Unit::dollar());
   case Price:
-    return QLatin1Char('$') + Utils::formatNumberCoinPrice(::Number(m.currentPrice));
+    return MoneyFormat::format(m.currentPrice, MoneyFormat::Style::Price, MoneyFormat::Unit::dollar());
   case Change:
     return changeText(m.priceChangePercentage24h);
   case Falling:

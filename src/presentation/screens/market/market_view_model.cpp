@@ -3,6 +3,7 @@
 #include "data/repositories/repository.h"
 #include "lang/localization.h"
 #include "state/coroutine_guard.h"
+#include "utilities/money_format.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
@@ -173,9 +174,11 @@ QVariantList MarketViewModel::figures() const {
   const auto figure = [](const char* title, const QString& value) {
     return QVariantMap{{QStringLiteral("title"), QString::fromLatin1(title)}, {QStringLiteral("value"), value}};
   };
-  return {figure("Market Cap", Utils::numberToTextFormat(Number(d.marketCap))),
-          figure("24h Volume", Utils::numberToTextFormat(Number(d.totalVolume))),
-          figure("Circulating Supply", Utils::numberToShortText(Number(d.circulatingSupply)))};
+  const auto money = [](const Number& value) {
+    return MoneyFormat::format(value, MoneyFormat::Style::Short, MoneyFormat::Unit::dollar());
+  };
+  return {figure("Market Cap", money(d.marketCap)), figure("24h Volume", money(d.totalVolume)),
+          figure("Circulating Supply", MoneyFormat::format(d.circulatingSupply, MoneyFormat::Style::Short))};
 }
 
 QVariantList MarketViewModel::chartPoints() const {

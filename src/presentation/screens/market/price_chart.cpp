@@ -1,5 +1,6 @@
 #include "presentation/screens/market/price_chart.h"
 
+#include "utilities/money_format.h"
 #include "utilities/utils.h"
 
 #include <QLocale>
@@ -82,7 +83,7 @@ QList<Label> bottomLabels(Period period, const QDateTime& now) {
 }
 
 QString priceText(double price) {
-  return QLatin1Char('$') + Utils::formatNumberCoinPrice(Number(price));
+  return MoneyFormat::format(price, MoneyFormat::Style::Price, MoneyFormat::Unit::dollar());
 }
 
 QString timeText(Period period, double x, const QDateTime& now) {

@@ -85,7 +85,7 @@ Rectangle {
                 height: Scaled.h(72)
                 activeFocusOnTab: true
                 Accessible.role: Accessible.ListItem
-                Accessible.name: [modelData.name, modelData.coin, BalancePrivacy.hidden ? BalancePrivacy.mask : modelData.balance].join(", ")
+                Accessible.name: [modelData.name, modelData.coin, balanceText.spokenText].join(", ")
                 Accessible.onPressAction: root.choose(modelData)
                 Keys.onReturnPressed: root.choose(modelData)
                 Keys.onSpacePressed: root.choose(modelData)
@@ -109,16 +109,15 @@ Rectangle {
                 Column {
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    DefaultText {
+                    Amount {
+                        id: balanceText
                         anchors.right: parent.right
-                        content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.balance
-                        capitalise: false
+                        amount: row.modelData.balance
                         style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
                     }
-                    DefaultText {
+                    Amount {
                         anchors.right: parent.right
-                        content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.modelData.value
-                        capitalise: false
+                        amount: row.modelData.value
                         style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
                     }
                 }

@@ -1,6 +1,6 @@
 #include "presentation/screens/select_currency/currency_rows.h"
 
-#include "utilities/utils.h"
+#include "utilities/money_format.h"
 
 std::optional<CurrencyModel> findCurrency(const QString& coin, const QString& network, const QString& assetType,
                                           const QList<CurrencyModel>& currencies) {
@@ -22,8 +22,11 @@ QVariantMap currencyRow(const CurrencyModel& c, const QList<CurrencyModel>& curr
       {QStringLiteral("isToken"), isToken},
       {QStringLiteral("network"), c.network},
       {QStringLiteral("badge"), isToken ? getNetworkImage(c.network, currencies) : QString()},
-      {QStringLiteral("price"), QLatin1Char('$') + Utils::formatNumberCoinPrice(c.marketPriceVsDollar)},
-      {QStringLiteral("balance"), (Utils::getBalanceFraction(c.balance, c.coin) + QLatin1Char(' ') + c.coin).toUpper()},
-      {QStringLiteral("value"), QLatin1Char('$') + Utils::formatNumberFiat(c.amountInDollar) + QStringLiteral(" USD")},
+      {QStringLiteral("price"),
+       MoneyFormat::format(c.marketPriceVsDollar, MoneyFormat::Style::Price, MoneyFormat::Unit::dollar())},
+      {QStringLiteral("balance"),
+       MoneyFormat::format(c.balance, MoneyFormat::balanceOf(c.coin), MoneyFormat::Unit::code(c.coin.toUpper()))},
+      {QStringLiteral("value"),
+       MoneyFormat::format(c.amountInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::dollarUsd())},
   };
 }

@@ -12,7 +12,7 @@ AbstractButton {
     implicitHeight: row.implicitHeight + 24
     hoverEnabled: true
     Accessible.role: Accessible.Button
-    Accessible.name: I18n.t("Total Balance") + ": " + (BalancePrivacy.hidden ? BalancePrivacy.mask : (currency.balanceLine || ""))
+    Accessible.name: I18n.t("Total Balance") + ": " + balanceText.spokenText
     Accessible.onPressAction: root.clicked()
 
     background: Rectangle {
@@ -37,14 +37,13 @@ AbstractButton {
                 content: I18n.t("Total Balance")
                 style: AppStyles.paragraph03.withColor(MyColors.neutralGrey700)
             }
-            DefaultText {
-                content: BalancePrivacy.hidden ? BalancePrivacy.mask : (root.currency.balanceLine || "")
-                capitalise: false
+            Amount {
+                id: balanceText
+                amount: root.currency.balanceLine || ""
                 style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey900)
             }
-            DefaultText {
-                content: BalancePrivacy.hidden ? BalancePrivacy.mask : (root.currency.value || "")
-                capitalise: false
+            Amount {
+                amount: root.currency.value || ""
                 style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
             }
         }

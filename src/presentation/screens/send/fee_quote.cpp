@@ -1,13 +1,8 @@
 #include "presentation/screens/send/fee_quote.h"
 
 #include "presentation/screens/send/send_rules.h"
-#include "utilities/utils.h"
 
 #include <cmath>
-
-QString figureText(double value) {
-  return Number(Utils::truncateNumbersResult(value)).toText();
-}
 
 std::optional<QuoteSnapshot> snapshotOf(const SendQuoteModel& quote, const QuoteInputs& inputs, const QString& address,
                                         double amount, bool token) {

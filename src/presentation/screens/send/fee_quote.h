@@ -40,9 +40,6 @@ struct QuoteSnapshot {
   FeeAndAmountAfterSendModel figures;
 };
 
-// A figure as the send pages show it: cut to 8 decimals, in its shortest form.
-QString figureText(double value);
-
 // The figures of a quote answer for `amount` (typed in dollars or in the unit) of a coin or a
 // token currency. nullopt when the answer lacks a fee or a positive finite rate, or when the
 // total would be 0 or less or not finite: such an answer is never shown nor sent.

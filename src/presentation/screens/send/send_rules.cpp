@@ -1,7 +1,7 @@
 #include "presentation/screens/send/send_rules.h"
 
 #include "lang/localization.h"
-#include "utilities/number.h"
+#include "utilities/money_format.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -46,8 +46,9 @@ AmountCheck checkAmount(double amount, bool inDollars, double rate, const Curren
     check.error = i18n(QStringLiteral("Insufficient balance"));
   } else if (!internal && amount < minimum.toDouble()) {
     // The minimum reads as the currency record holds it: 5 for an integer, 0.5 for a real.
-    const QString unit = inDollars ? QStringLiteral("USD") : currency.coin;
-    check.error = i18n(QStringLiteral("Minimum withdrawal: ")) + minimum.toText() + QLatin1Char(' ') + unit;
+    check.error = i18n(QStringLiteral("Minimum withdrawal: ")) +
+                  MoneyFormat::format(minimum, MoneyFormat::Style::Plain,
+                                      inDollars ? MoneyFormat::Unit::usd() : MoneyFormat::Unit::code(currency.coin));
   }
   const double inCoin = inDollars ? (rateKnown ? amount / rate : INFINITY) : amount;
   check.quotable = amount > 0 && inCoin < balance && (internal || amount >= minimum.toDouble());

@@ -8,6 +8,7 @@
 #include "presentation/session/session_view_models.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
+#include "utilities/money_format.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
@@ -29,9 +30,10 @@ QVariantMap SendViewModel::summary() const {
   return {
       {QStringLiteral("title"), i18n(QStringLiteral("Send")) + QLatin1Char(' ') + coin},
       {QStringLiteral("coin"), coin},
-      {QStringLiteral("total"), figureText(f.totalAmount)},
+      {QStringLiteral("total"), MoneyFormat::format(f.totalAmount, MoneyFormat::Style::Truncated)},
       {QStringLiteral("totalInDollar"),
-       QStringLiteral("≈ $") + Utils::formatNumberFiat(f.totalAmountInDollar) + QStringLiteral(" USD")},
+       QStringLiteral("≈ ") +
+           MoneyFormat::format(f.totalAmountInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::dollarUsd())},
       {QStringLiteral("to"), snapshot_->inputs.recipient + (internal ? QStringLiteral(".velorapay") : QString())},
       {QStringLiteral("contactName"),
        !contactName_.isEmpty() && snapshot_->inputs.recipient.compare(contactRecipient_, Qt::CaseInsensitive) == 0
@@ -40,12 +42,19 @@ QVariantMap SendViewModel::summary() const {
       {QStringLiteral("address"), internal ? QString() : groupedAddress(snapshot_->address)},
       {QStringLiteral("lookalike"), internal ? QString() : lookalikeOf(snapshot_->address, knownAddresses())},
       {QStringLiteral("network"), internal ? QString() : (token ? c.network : c.name)},
-      {QStringLiteral("networkFee"), figureText(f.networkFee) + QStringLiteral("  ") + feeUnit + QStringLiteral(" (") +
-                                         Utils::formatNumberFiat(f.networkFeeInDollar) + QStringLiteral(" USD)")},
+      // The summary sets the fee's unit two blanks off its figure.
+      {QStringLiteral("networkFee"),
+       MoneyFormat::format(f.networkFee, MoneyFormat::Style::Truncated,
+                           MoneyFormat::Unit::code(QLatin1Char(' ') + feeUnit)) +
+           QStringLiteral(" (") +
+           MoneyFormat::format(f.networkFeeInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::usd()) +
+           QLatin1Char(')')},
       {QStringLiteral("type"), i18n(internal ? QStringLiteral("Internal") : QStringLiteral("External"))},
-      {QStringLiteral("receive"), figureText(f.sendAmount) + QLatin1Char(' ') + coin},
+      {QStringLiteral("receive"),
+       MoneyFormat::format(f.sendAmount, MoneyFormat::Style::Truncated, MoneyFormat::Unit::code(coin))},
       {QStringLiteral("receiveInDollar"),
-       QStringLiteral("≈") + Utils::formatNumberFiat(f.sendAmountInDollar) + QStringLiteral(" USD")},
+       QStringLiteral("≈") +
+           MoneyFormat::format(f.sendAmountInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::usd())},
   };
 }
 

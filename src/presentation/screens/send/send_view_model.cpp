@@ -8,6 +8,7 @@
 #include "state/session_cubit.h"
 #include "state/sessions.h"
 #include "state/user_session.h"
+#include "utilities/money_format.h"
 #include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
@@ -63,8 +64,9 @@ QVariantMap SendViewModel::currency() const {
     return {};
   const QList<CurrencyModel>& all = sessionCubit_->session().currencyList;
   QVariantMap row = currencyRow(*currency_, all);
-  row.insert(QStringLiteral("balanceLine"), Utils::getBalanceFraction(currency_->balance, currency_->coin) +
-                                                QLatin1Char(' ') + currency_->coin.toUpper());
+  row.insert(QStringLiteral("balanceLine"),
+             MoneyFormat::format(currency_->balance, MoneyFormat::balanceOf(currency_->coin),
+                                 MoneyFormat::Unit::code(currency_->coin.toUpper())));
   return row;
 }
 
@@ -80,15 +82,21 @@ QString SendViewModel::networkFeeText() const {
   if (!currency_)
     return {};
   const QString unit = currency_->isToken() ? currency_->networkId : currency_->coin;
-  return figureText(figures_.networkFee) + QLatin1Char(' ') + unit.toUpper() + QStringLiteral(" ($") +
-         Utils::formatNumberFiat(figures_.networkFeeInDollar) + QStringLiteral(" USD)");
+  return MoneyFormat::format(figures_.networkFee, MoneyFormat::Style::Truncated,
+                             MoneyFormat::Unit::code(unit.toUpper())) +
+         QStringLiteral(" (") +
+         MoneyFormat::format(figures_.networkFeeInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::dollarUsd()) +
+         QLatin1Char(')');
 }
 
 QString SendViewModel::totalText() const {
   if (!currency_)
     return {};
-  return figureText(figures_.totalAmount) + QLatin1Char(' ') + currency_->coin.toUpper() + QStringLiteral(" ($") +
-         Utils::formatNumberFiat(figures_.totalAmountInDollar) + QStringLiteral(" USD)");
+  return MoneyFormat::format(figures_.totalAmount, MoneyFormat::Style::Truncated,
+                             MoneyFormat::Unit::code(currency_->coin.toUpper())) +
+         QStringLiteral(" (") +
+         MoneyFormat::format(figures_.totalAmountInDollar, MoneyFormat::Style::Fiat, MoneyFormat::Unit::dollarUsd()) +
+         QLatin1Char(')');
 }
 
 void SendViewModel::chooseInternal(bool internal) {

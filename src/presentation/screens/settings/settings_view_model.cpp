@@ -10,6 +10,7 @@
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
+#include "utilities/money_format.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
@@ -119,7 +120,8 @@ void SettingsViewModel::openLegal(const QString& title) {
 
 QString SettingsViewModel::walletTotal() const {
   const Number& total = sessionCubit_.session().accountValueInDollar;
-  return total == Number(0) ? QString() : QLatin1Char('$') + Utils::formatNumber(total);
+  return total == Number(0) ? QString()
+                            : MoneyFormat::format(total, MoneyFormat::Style::Total, MoneyFormat::Unit::dollar());
 }
 
 QString SettingsViewModel::username() const {

@@ -50,10 +50,9 @@ Rectangle {
         Row {
             Layout.alignment: Qt.AlignHCenter
             spacing: 8
-            DefaultText {
+            Amount {
                 objectName: "transactionDetailsAmount"
-                content: BalancePrivacy.hidden ? BalancePrivacy.mask : root.details.amount
-                capitalise: false
+                amount: root.details.amount
                 style: AppStyles.heading05Bold.withColor(MyColors.neutralGrey900)
             }
             DefaultText {

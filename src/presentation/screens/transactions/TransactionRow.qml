@@ -27,7 +27,7 @@ Item {
     implicitHeight: Scaled.h(72)
     activeFocusOnTab: true
     Accessible.role: Accessible.Row
-    Accessible.name: [I18n.t(categoryText), unit, BalancePrivacy.hidden ? BalancePrivacy.mask : amount, date,
+    Accessible.name: [I18n.t(categoryText), unit, amountText.spokenText, date,
                       pending ? I18n.t("Pending") : ""].filter(part => part !== "").join(", ")
     Accessible.onPressAction: row.chosen()
     Keys.onReturnPressed: row.chosen()
@@ -81,13 +81,13 @@ Item {
         height: 36
         currency: ({ icon: row.coinIcon, coin: row.unit, isToken: row.badge !== "", badge: row.badge })
     }
-    DefaultText {
+    Amount {
+        id: amountText
         x: row.columns.amountX
         width: 200
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignHCenter
-        content: BalancePrivacy.hidden ? BalancePrivacy.mask : row.amount
-        capitalise: false
+        amount: row.amount
         style: row.cellStyle.withColor(row.isSend ? MyColors.neutralGrey900 : MyColors.successGreen700)
     }
     DefaultText {

@@ -1,6 +1,7 @@
 #include "presentation/screens/transactions/transaction_details.h"
 
 #include "presentation/screens/transactions/transaction_lookups.h"
+#include "utilities/money_format.h"
 #include "utilities/utils.h"
 
 #include <QDateTime>
@@ -50,22 +51,22 @@ QVariantMap transactionDetails(const TransactionsModel& t, const std::optional<C
   rows.append(row(isSend(t) ? "To" : "From", counterpartText(t), true, !named));
   rows.append(row("Network", isToken(t) ? t.assetNetwork : t.coinName));
   if (isSend(t))
-    rows.append(row("Network fee", Utils::plainDecimal(Utils::truncateNumbersResult(std::abs(t.fee))) + QLatin1Char(' ') +
-                                       transactionUnit(t).toUpper()));
+    rows.append(row("Network fee", MoneyFormat::format(std::abs(t.fee), MoneyFormat::Style::TruncatedDecimal,
+                                                       MoneyFormat::Unit::code(unit))));
   // The backend writes the kind in lower case ("internal"); the catalogue's key is "Internal".
   const QString type = t.type.isEmpty() ? QStringLiteral("External") : t.type.front().toUpper() + t.type.mid(1);
   QVariantMap kind = row("Transaction type", type);
   kind.insert(QStringLiteral("translate"), true);
   rows.append(kind);
-  rows.append(row("Received amount",
-                  Utils::getBalanceFraction(std::abs(t.amount), transactionUnit(t)) + QLatin1Char(' ') + unit));
+  rows.append(row("Received amount", MoneyFormat::format(std::abs(t.amount), MoneyFormat::balanceOf(unit),
+                                                         MoneyFormat::Unit::code(unit))));
   if (!isInternal(t))
     rows.append(row("Txid", t.trId, true, true));
   rows.append(row("Date", Utils::getTimingFormat(QDateTime::fromSecsSinceEpoch(t.time, zone))));
   return {
       {QStringLiteral("title"), isSend(t) ? QStringLiteral("Sent Amount") : QStringLiteral("Received Amount")},
       {QStringLiteral("icon"), currency ? currency->icon : getCoinImage(transactionImageCode(t), currencies)},
-      {QStringLiteral("amount"), Utils::getBalanceFraction(std::abs(t.fullAmount), transactionUnit(t))},
+      {QStringLiteral("amount"), MoneyFormat::format(std::abs(t.fullAmount), MoneyFormat::balanceOf(unit))},
       {QStringLiteral("unit"), unit},
       {QStringLiteral("pending"), t.trusted == false},
       {QStringLiteral("explorer"), explorerOf(t)},

@@ -1,7 +1,7 @@
 #include "presentation/screens/transactions/transaction_lookups.h"
 
 #include "lang/localization.h"
-#include "utilities/utils.h"
+#include "utilities/money_format.h"
 
 #include <cmath>
 
@@ -81,6 +81,7 @@ QString getTransactionDescription(const TransactionsModel& t) {
 }
 
 QString signedAmountText(const TransactionsModel& t) {
-  return (isSend(t) ? QString() : QStringLiteral("+")) + Utils::getBalanceFraction(std::abs(t.fullAmount), t.currency) +
-         QLatin1Char(' ') + transactionUnit(t);
+  return MoneyFormat::format(std::abs(t.fullAmount), MoneyFormat::balanceOf(t.currency),
+                             MoneyFormat::Unit::code(transactionUnit(t)),
+                             isSend(t) ? MoneyFormat::Sign::AsIs : MoneyFormat::Sign::Plus);
 }

@@ -1,7 +1,7 @@
 #include "presentation/screens/transactions/transactions_csv.h"
 
 #include "presentation/screens/transactions/transaction_lookups.h"
-#include "utilities/utils.h"
+#include "utilities/money_format.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -47,8 +47,8 @@ QByteArray transactionsCsv(const QList<TransactionsModel>& list, const QTimeZone
         isInternal(t) ? QStringLiteral("internal") : QStringLiteral("external"),
         transactionUnit(t).toUpper(),
         isToken(t) ? t.assetNetwork : t.coinName,
-        Utils::plainDecimal(isSend(t) ? -magnitude : magnitude),
-        Utils::plainDecimal(std::abs(t.fee)),
+        MoneyFormat::format(isSend(t) ? -magnitude : magnitude, MoneyFormat::Style::Decimal),
+        MoneyFormat::format(std::abs(t.fee), MoneyFormat::Style::Decimal),
         transactionUnit(t).toUpper(),
         t.trusted == false ? QStringLiteral("pending") : QStringLiteral("confirmed"),
         t.trId,

@@ -1,8 +1,11 @@
-#include "utilities/utils.h"
+#include "utilities/money_format.h"
 #include "utilities/text_checks.h"
 
 #include <QRegularExpression>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -84,8 +87,8 @@ QString compactUnsigned(std::uint64_t magnitude) {
   return number + QLatin1String(suffixes[scaleIndex]);
 }
 
-// The short form of numberToTextFormat in thousands, millions or billions ("12.3 K"), or
-// nullopt for a value written out in full.
+// The short form in thousands, millions or billions ("12.3 K"), or nullopt for a value
+// written out in full.
 std::optional<QString> scaledShortText(double real) {
   if (real > 999 && real < 99999)
     return fixedRealText(real / 1000, 1) + QStringLiteral(" K");
@@ -98,23 +101,24 @@ std::optional<QString> scaledShortText(double real) {
   return std::nullopt;
 }
 
-} // namespace
-
-QString Utils::getBalanceFraction(const Number& value, const QString& coin) {
-  if (value.toDouble() == 0)
-    return value.toText();
-  const QString lowerCoin = coin.toLower();
-  if (lowerCoin == QLatin1String("usdt") || lowerCoin == QLatin1String("usdc"))
-    return value.toFixed(2);
+// Rounded at eight places, without trailing zeros (2.5, 3, 0.00000001).
+QString eightPlaces(const Number& value) {
   return withoutFirstMatch(value.toFixed(8), trailingFractionZeros());
 }
 
-QString Utils::plainDecimal(const Number& value) {
-  const QString text = withoutFirstMatch(value.toFixed(8), trailingFractionZeros());
+// Also without a sign on a zero result: a number a spreadsheet reads.
+QString decimalText(const Number& value) {
+  const QString text = eightPlaces(value);
   return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-QString Utils::formatNumberFiat(const Number& value) {
+QString balanceText(const Number& value, bool stableCoin) {
+  if (value.toDouble() == 0)
+    return value.toText();
+  return stableCoin ? value.toFixed(2) : eightPlaces(value);
+}
+
+QString fiatText(const Number& value) {
   const QString text = shortestRealText(truncatedToPlaces(value, 2));
   // An exponent form has no point-zero to drop; deleting its final zero would turn 1e+30 into 1e+3.
   if (text.contains(QLatin1Char('e')))
@@ -122,11 +126,7 @@ QString Utils::formatNumberFiat(const Number& value) {
   return withoutFirstMatch(text, finalPointZero());
 }
 
-double Utils::truncateNumbersResult(const Number& value) {
-  return truncatedToPlaces(value, 8);
-}
-
-QString Utils::formatNumber(const Number& value) {
+QString groupedTotalText(const Number& value) {
   if (!std::isfinite(value.toDouble()))
     return value.toText();
   const QString text = withoutFirstMatch(value.toFixed(2), trailingFractionZeros());
@@ -138,8 +138,8 @@ QString Utils::formatNumber(const Number& value) {
   return (negative ? QStringLiteral("-") : QString()) + groupedThousands(integerPart) + fraction;
 }
 
-QString Utils::formatNumberCoinPrice(const Number& value) {
-  const QString text = value.toDouble() > 1 ? formatNumber(value) : value.toText();
+QString coinPriceText(const Number& value) {
+  const QString text = value.toDouble() > 1 ? groupedTotalText(value) : value.toText();
   // Exponent forms (1e-7), NaN and Infinity take no decimals: "1e-7.00" would not be a number.
   if (!std::isfinite(value.toDouble()) || text.contains(QLatin1Char('e')))
     return text;
@@ -151,18 +151,57 @@ QString Utils::formatNumberCoinPrice(const Number& value) {
   return text + QLatin1Char('0');
 }
 
-QString Utils::numberToTextFormat(const Number& value) {
-  // Only the scaled forms carry the dollar sign.
-  const std::optional<QString> scaled = scaledShortText(value.toDouble());
-  return scaled ? QStringLiteral("$") + *scaled : value.toText();
-}
-
-QString Utils::numberToShortText(const Number& value) {
-  return scaledShortText(value.toDouble()).value_or(value.toText());
-}
-
-QString Utils::formatNumberToTextIntl(std::int64_t value) {
+QString compactText(std::int64_t value) {
   // Unsigned so that the smallest int64 keeps its magnitude.
   const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   return (value < 0 ? QStringLiteral("-") : QString()) + compactUnsigned(magnitude);
+}
+
+// The digits of the value in the style, and whether the unit goes around them.
+std::pair<QString, bool> styledDigits(const Number& value, MoneyFormat::Style style) {
+  using Style = MoneyFormat::Style;
+  switch (style) {
+  case Style::Balance:
+    return {balanceText(value, false), true};
+  case Style::StableBalance:
+    return {balanceText(value, true), true};
+  case Style::Truncated:
+    return {Number(truncatedToPlaces(value, 8)).toText(), true};
+  case Style::TruncatedDecimal:
+    return {decimalText(Number(truncatedToPlaces(value, 8))), true};
+  case Style::Decimal:
+    return {decimalText(value), true};
+  case Style::Fiat:
+    return {fiatText(value), true};
+  case Style::Total:
+    return {groupedTotalText(value), true};
+  case Style::Price:
+    return {coinPriceText(value), true};
+  case Style::Plain:
+    return {value.toText(), true};
+  case Style::Short: {
+    const std::optional<QString> scaled = scaledShortText(value.toDouble());
+    return {scaled.value_or(value.toText()), scaled.has_value()};
+  }
+  case Style::Compact:
+    return {compactText(value.toInteger()), true};
+  case Style::Percent:
+    return {(value.isInteger() ? value.toText() : value.toFixed(2)) + QLatin1Char('%'), true};
+  }
+  Q_UNREACHABLE();
+  return {};
+}
+
+} // namespace
+
+QString MoneyFormat::format(const Number& value, Style style, const Unit& unit, Sign sign) {
+  const auto [text, withUnit] = styledDigits(value, style);
+  const QString signText = sign == Sign::Plus && !text.startsWith(QLatin1Char('-')) ? QStringLiteral("+") : QString();
+  return withUnit ? signText + unit.before_ + text + unit.after_ : signText + text;
+}
+
+MoneyFormat::Style MoneyFormat::balanceOf(const QString& coin) {
+  const QString lowerCoin = coin.toLower();
+  return lowerCoin == QLatin1String("usdt") || lowerCoin == QLatin1String("usdc") ? Style::StableBalance
+                                                                                  : Style::Balance;
 }
