@@ -109,8 +109,8 @@ void BackendConfig::addOptions(QCommandLineParser& parser) {
                                    "Also VELORAPAY_REQUEST_TIMEOUT."),
                     QStringLiteral("seconds")});
   parser.addOption({QLatin1String(PushGatewayOption),
-                    QStringLiteral("Push gateway WebSocket URL (wss; ws only on loopback); none turns push "
-                                   "notifications off. Also VELORAPAY_PUSH_GATEWAY."),
+                    QStringLiteral("Push gateway WebSocket URL (wss; ws only on loopback); an empty URL turns "
+                                   "push notifications off. Also VELORAPAY_PUSH_GATEWAY."),
                     QStringLiteral("url")});
 }
 
