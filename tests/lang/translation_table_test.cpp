@@ -65,7 +65,7 @@ TEST(TranslationTableBuilder, ADocumentThatIsNotAnArrayGivesAnEmptyTable) {
 // placeholders kept in every translation.
 TEST(Catalogue, HoldsEveryKeyOnceWithItsEnglishCell) {
   const TranslationTable& table = TranslationTable::catalogue();
-  ASSERT_EQ(table.size(), 1246);
+  ASSERT_EQ(table.size(), 1253);
   for (auto it = table.rows().cbegin(); it != table.rows().cend(); ++it)
     EXPECT_EQ(cell(it.value(), "en_us"), it.key());
 }

@@ -11,6 +11,7 @@ DashboardPageState::DashboardPageState(QObject* parent) : QObject(parent) {
   if (!app)
     return;
   viewModel_ = &app->sessions().current()->dashboard();
+  updateNotice_ = &app->updateNotice();
   connect(&app->blocProviders().sessionCubit(), &SessionCubit::stateChanged, this,
           &DashboardPageState::avatarLetterChanged);
 }
