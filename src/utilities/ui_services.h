@@ -49,14 +49,14 @@ public:
 
   enum class ShareResult { Done, Cancelled, Failed, OwnChooserNeeded };
   // The ways the desktop offers for sharing a picture with its text; none without a share service.
-  QList<Share::Way> shareWays() const;
+  QList<::Share::Way> shareWays() const;
   // Shares a picture (PNG bytes) and its accompanying text the chosen way: the text, or the
   // picture, put on the clipboard with the "Copied" toast; or the picture saved where the user
   // chooses in the desktop's chooser, which offers "velorapayaddress.png" in the pictures
   // folder, with a toast of how it went. OwnChooserNeeded: the desktop has no chooser, so the
   // page asks with the program's own and hands the file to savePicture. Without a picture,
   // nothing happens (Failed).
-  QCoro::Task<ShareResult> share(Share::Way way, QString text, QByteArray png);
+  QCoro::Task<ShareResult> share(::Share::Way way, QString text, QByteArray png);
   // Writes the picture to the file (replacing it), with a toast of how it went.
   bool savePicture(const QString& path, const QByteArray& png);
   // Where a chooser starts: the shared picture's name in the pictures folder.

@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
         FeedTextCase{"a prefix", R"({"version": "v1.5.0", "notes": "https://velorapay.com/"})", false},
         FeedTextCase{"no notes", R"({"version": "1.5.0"})", false},
         FeedTextCase{"plain http notes", R"({"version": "1.5.0", "notes": "http://velorapay.com/"})", false},
-        FeedTextCase{"a script", R"({"version": "1.5.0", "notes": "javascript:alert(1)"})", false},
+        FeedTextCase{"a script", R"j({"version": "1.5.0", "notes": "javascript:alert(1)"})j", false},
         FeedTextCase{"a file", R"({"version": "1.5.0", "notes": "file:///etc/passwd"})", false}),
     [](const ::testing::TestParamInfo<FeedTextCase>& info) {
       std::string name = info.param.what;

@@ -214,17 +214,26 @@ TEST_F(ReceivePage, WithoutTheDesktopsChooserTheProgramsOwnAsksWhereToSave) {
   QAccessible::queryAccessibleInterface(itemNamed("shareSavePicture"))
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
+  QQuickItem* dialogs = part("dialogHost");
+  ASSERT_TRUE(dialogs);
   QObject* chooser = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return (chooser = window.contentItem()->findChild<QObject*>("saveFileChooser")); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (chooser = dialogs->findChild<QObject*>("saveFileChooser")); }))
+      << dialogs->property("count").toInt();
   const QUrl suggested = QUrl::fromLocalFile(documents.picturesDir() + "/velorapayaddress.png");
   EXPECT_EQ(chooser->property("selectedFile").toUrl(), suggested);
   QTemporaryDir target;
   const QString path = target.filePath("own.png");
-  chooser->setProperty("selectedFile", QUrl::fromLocalFile(path));
+  // The user picks the file in Qt's own dialog and accepts it.
+  QObject* shown = nullptr;
+  for (QObject* candidate : window.findChildren<QObject*>())
+    if (candidate->inherits("QQuickFileDialogImpl"))
+      shown = candidate;
+  ASSERT_TRUE(shown);
+  shown->setProperty("selectedFile", QUrl::fromLocalFile(path));
   QMetaObject::invokeMethod(chooser, "accept");
   ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }));
   EXPECT_EQ(toasts.messages(), QStringList({"Picture saved"}));
-  EXPECT_EQ(part("dialogHost")->property("count").toInt(), 0) << "the chooser closes";
+  EXPECT_EQ(dialogs->property("count").toInt(), 0) << "the chooser closes";
 }
 
 TEST_F(ReceivePage, ACurrencyWithoutAnAddressSaysSoWithoutACodeAndWithCopyAndShareOff) {

@@ -52,7 +52,7 @@ QList<Share::Way> PortalShare::ways() const {
 
 QCoro::Task<Share::SaveChoice> PortalShare::chooseSaveFile(QString title, QString folder, QString name) {
   using Outcome = SaveChoice::Outcome;
-  const QDBusConnection bus = bus_; // the coroutine reads nothing of this object after its first wait
+  QDBusConnection bus = bus_; // the coroutine reads nothing of this object after its first wait
   if (!bus.isConnected())
     co_return SaveChoice{Outcome::NoChooser, {}};
   // The request's path is made of this connection's unique name and the token; listening

@@ -35,6 +35,8 @@ Rectangle {
             content: root.notice ? root.notice.message : ""
             capitalise: false
             wrapMode: Text.WordWrap
+            // At the start of the line in either direction, although the text starts with a Latin name.
+            horizontalAlignment: Text.AlignLeft
             style: AppStyles.paragraph03SemiBold.withColor(MyColors.neutralGrey900)
             Accessible.ignored: true
         }
