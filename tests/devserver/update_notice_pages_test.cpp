@@ -63,11 +63,11 @@ TEST_F(UpdateNoticePages, TheDashboardAnnouncesTheNewerVersionWithItsReleaseNote
       QAccessible::Role role;
       QString english;
     };
-    for (const Control& c : {Control{"updateNotice", QAccessible::AlertMessage, "Velorapay 9.9.9 is available."},
+    for (const Control& c : {Control{"updateNotice", QAccessible::Grouping, "Velorapay 9.9.9 is available."},
                              // A TextLink reads as a button in Qt 6.4, whatever role it asks for.
                              Control{"updateNoticeNotes", QAccessible::Button, "Release notes"},
                              Control{"updateNoticeDismiss", QAccessible::Button, "Dismiss"}}) {
-      const QString key = c.role == QAccessible::AlertMessage ? QStringLiteral("Velorapay %s is available.") : c.english;
+      const QString key = c.role == QAccessible::Grouping ? QStringLiteral("Velorapay %s is available.") : c.english;
       const QString name = i18n(key).replace(QLatin1String("%s"), QLatin1String("9.9.9"));
       QAccessibleInterface* control = accessible(c.objectName);
       ASSERT_TRUE(control) << c.objectName;

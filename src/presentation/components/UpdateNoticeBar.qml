@@ -4,7 +4,8 @@ import Velorapay
 
 // The notice that a newer version of Velorapay is published: what it is, a link to its
 // release notes (opened in the browser) and a button that dismisses it. Shows only while the
-// notice has something to say; read out as an alert when it appears.
+// notice has something to say. A screen reader reads it as a group named by its message as the
+// focus enters it.
 Rectangle {
     id: root
 
@@ -17,7 +18,7 @@ Rectangle {
     border.color: MyColors.alternativeViolet600
     border.width: 1
     radius: 8
-    Accessible.role: Accessible.AlertMessage
+    Accessible.role: Accessible.Grouping
     Accessible.name: root.notice ? root.notice.message : ""
 
     RowLayout {
