@@ -122,7 +122,7 @@ void BackendConfig::addOptions(QCommandLineParser& parser) {
                     QStringLiteral("url")});
   parser.addOption({QLatin1String(ReleaseFeedOption),
                     QStringLiteral("Release feed URL (https; http only on loopback), read at most once a day for a "
-                                   "newer version; none looks nothing up. Also VELORAPAY_RELEASE_FEED."),
+                                   "newer version; empty: nothing is looked up. Also VELORAPAY_RELEASE_FEED."),
                     QStringLiteral("url")});
 }
 
