@@ -1,6 +1,6 @@
 #include "services/portal_desktop_appearance.h"
 
-#include <QDBusArgument>
+#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -23,14 +23,11 @@ QVariant unwrapped(QVariant value) {
 }
 } // namespace
 
-PortalDesktopAppearance::PortalDesktopAppearance(QObject* parent)
-    : PortalDesktopAppearance(QDBusConnection::sessionBus(), parent) {}
-
-PortalDesktopAppearance::PortalDesktopAppearance(const QDBusConnection& bus, QObject* parent)
-    : DesktopAppearance(parent), bus_(bus) {
-  if (!bus_.isConnected())
+PortalDesktopAppearance::PortalDesktopAppearance(QObject* parent) : DesktopAppearance(parent) {
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  if (!bus.isConnected())
     return;
-  bus_.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
+  bus.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
   read(QStringLiteral("ReadOne"));
 }
@@ -38,7 +35,7 @@ PortalDesktopAppearance::PortalDesktopAppearance(const QDBusConnection& bus, QOb
 void PortalDesktopAppearance::read(const QString& method) {
   QDBusMessage ask = QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, method);
   ask << AppearanceGroup << ColorSchemeKey;
-  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(ask), this);
+  auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(ask), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method](QDBusPendingCallWatcher* call) {
     call->deleteLater();
     const QDBusPendingReply<QDBusVariant> reply = *call;

@@ -2,7 +2,6 @@
 
 #include "platform/desktop_appearance.h"
 
-#include <QDBusConnection>
 #include <QDBusVariant>
 
 // The desktop's colour-scheme preference through the XDG desktop portal's Settings interface
@@ -13,7 +12,6 @@ class PortalDesktopAppearance : public DesktopAppearance {
   Q_OBJECT
 public:
   explicit PortalDesktopAppearance(QObject* parent = nullptr);
-  PortalDesktopAppearance(const QDBusConnection& bus, QObject* parent);
 
   ColorScheme colorScheme() const override { return scheme_; }
 
@@ -24,7 +22,6 @@ private:
   void read(const QString& method);
   void take(const QVariant& value);
 
-  QDBusConnection bus_;
   ColorScheme scheme_ = ColorScheme::NoPreference;
   bool changedWhileReading_ = false;
 };
