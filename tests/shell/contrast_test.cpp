@@ -75,6 +75,7 @@ constexpr Pair Pairs[] = {
     {"onAccent", "alternativeViolet600", Use::BodyText},
     {"onAccent", "primaryPurple500", Use::BodyText},
     {"onAccent", "errorRed500", Use::BodyText},
+    {"onPicture", "menuViolet", Use::BodyText},
     // Control edges and fills against the card and page they sit on.
     {"neutralGrey500", "white", Use::LargeTextOrControl},
     {"neutralGrey500", "neutralGrey50", Use::LargeTextOrControl},

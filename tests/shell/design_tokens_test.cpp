@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         ColourCase{"backgroundColor", 0xFFF7F7F7, 0xFF1E1E21},
         ColourCase{"placeholderTextColor", 0xFF6B6B7D, 0xFFA8A8B6},
         ColourCase{"onAccent", 0xFFFFFFFF, 0xFF1A1A1A},
-        ColourCase{"onPicture", 0xFFFFFFFF, 0xFFFFFFFF}));
+        ColourCase{"onPicture", 0xFFFFFFFF, 0xFFFFFFFF},
+        ColourCase{"menuViolet", 0xFF7650DE, 0xFF4B32A8}));
 
 struct StyleCase {
   const char* name;

@@ -9,7 +9,8 @@
 // colours. The tones that serve as text or as the edge of a control are dark enough to read
 // on the page and card backgrounds they are used on (4.5:1 for body text, 3:1 for large text
 // and controls). onAccent is the text on the accent fills (buttons, chosen tabs, the menu);
-// onPicture the text and edges over the access pages' gradient picture, which no theme changes.
+// onPicture the text and edges over what stays deep violet in both themes, with white pictures
+// on it: the access pages' gradient picture and the side menu (menuViolet).
 struct MyColors {
   static constexpr QRgb primaryPurple50 = 0xFFF0F0FC;
   static constexpr QRgb primaryPurple500 = 0xFF5F63DB;
@@ -46,6 +47,7 @@ struct MyColors {
   static constexpr QRgb placeholderTextColor = 0xFF6B6B7D;
   static constexpr QRgb onAccent = 0xFFFFFFFF;
   static constexpr QRgb onPicture = 0xFFFFFFFF;
+  static constexpr QRgb menuViolet = 0xFF7650DE;
 };
 
 // The dark theme's counterpart of each token, by the same name and in the same role: surfaces
@@ -88,6 +90,7 @@ struct MyDarkColors {
   static constexpr QRgb placeholderTextColor = 0xFFA8A8B6;
   static constexpr QRgb onAccent = 0xFF1A1A1A;
   static constexpr QRgb onPicture = 0xFFFFFFFF;
+  static constexpr QRgb menuViolet = 0xFF4B32A8;
 };
 
 // The palette as QML sees it: `color: MyColors.neutralGrey900`. Each value is the active
@@ -131,6 +134,7 @@ class MyColorsTokens : public QObject {
   Q_PROPERTY(QColor placeholderTextColor READ placeholderTextColor NOTIFY paletteChanged)
   Q_PROPERTY(QColor onAccent READ onAccent NOTIFY paletteChanged)
   Q_PROPERTY(QColor onPicture READ onPicture NOTIFY paletteChanged)
+  Q_PROPERTY(QColor menuViolet READ menuViolet NOTIFY paletteChanged)
 
 public:
   explicit MyColorsTokens(QObject* parent = nullptr);
@@ -175,6 +179,7 @@ public:
   VELORAPAY_TOKEN(placeholderTextColor)
   VELORAPAY_TOKEN(onAccent)
   VELORAPAY_TOKEN(onPicture)
+  VELORAPAY_TOKEN(menuViolet)
 #undef VELORAPAY_TOKEN
 
 signals:
