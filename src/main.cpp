@@ -84,6 +84,11 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
   notifications->notificationsManagement();
   view.engine()->addImportPath(QStringLiteral("qrc:/")); // where the module's qmldir is embedded
   NetworkImages::install(*view.engine());
+  // New versions are looked up in the background once the first frame is out, so that the
+  // start never waits for the feed.
+  QObject::connect(
+      &view, &QQuickWindow::frameSwapped, app, [app] { [[maybe_unused]] const auto lookUp = app->updateNotice().check(); },
+      Qt::SingleShotConnection);
   view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});
   logFirstFrames(view, *app->router());
   view.setSource(QUrl(QStringLiteral("qrc:/Velorapay/presentation/Main.qml")));

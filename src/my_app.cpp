@@ -1,6 +1,7 @@
 #include "my_app.h"
 
 #include "connectivity_monitor.h"
+#include "data/api/backend_config.h"
 #include "data/repositories/repository.h"
 #include "notifications/notification_service.h"
 #include "state/auto_lock.h"
@@ -19,7 +20,7 @@ MyApp* current = nullptr;
 MyApp::MyApp(Connectivity* connectivity, std::unique_ptr<Repository> repository, QObject* parent)
     : QObject(parent), repository_(std::move(repository)),
       sessions_(router_, blocProviders_.sessionCubit(), *repository_),
-      autoLock_(std::make_unique<AutoLock>(sessions_)) {
+      autoLock_(std::make_unique<AutoLock>(sessions_)), updateNotice_(BackendConfig::current().releaseFeed()) {
   current = this;
   // The stored appearance is in force before the first page is drawn.
   blocProviders_.themeCubit();

@@ -5,6 +5,7 @@
 #include "return_key_filter.h"
 #include "state/bloc_providers.h"
 #include "state/sessions.h"
+#include "state/update_notice.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -17,7 +18,7 @@ class Repository;
 
 // The application object mounted in the window: the one Repository, the four state holders,
 // the router and the sessions (which it makes the process-wide ones), the connectivity
-// monitor and the key bindings. Lives for the whole run; pages find it with instance().
+// monitor, the update notice and the key bindings. Lives for the whole run; pages find it with instance().
 class MyApp : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -37,6 +38,7 @@ public:
   Repository& repository() { return *repository_; }
   Sessions& sessions() { return sessions_; }
   AutoLock& autoLock() { return *autoLock_; }
+  UpdateNotice& updateNotice() { return updateNotice_; }
 
 private:
   std::unique_ptr<Repository> repository_;
@@ -48,4 +50,5 @@ private:
   EscapeKeyFilter escapeKeyFilter_;
   ReturnKeyFilter returnKeyFilter_;
   std::unique_ptr<ConnectivityMonitor> connectivityMonitor_;
+  UpdateNotice updateNotice_;
 };

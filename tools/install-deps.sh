@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the client, the development backend and the tests need.
+# Installs the Debian packages the client, the development backend and the tests need; with
+# `packaging`, also what makes the Debian package and checks it (only where one is made).
 # Idempotent: asks apt only for what is missing, so a warm machine pays nothing.
+#   bash tools/install-deps.sh [packaging]
 set -euo pipefail
 
 packages=(
@@ -33,6 +35,10 @@ packages=(
   # the accessibility walk: the bus, its Python client and keyboard input under Xvfb
   at-spi2-core python3-pyatspi xdotool
 )
+if [ "${1:-}" = packaging ]; then
+  # cpack's DEB generator and Debian's package checker
+  packages+=(dpkg-dev lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

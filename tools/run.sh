@@ -10,7 +10,8 @@ if [ -x build/dev/devserver/velorapay-devserver ]; then
   server=$!
   trap 'kill $server 2>/dev/null' EXIT
   for _ in $(seq 50); do [ -f "$data/cert.pem" ] && break; sleep 0.1; done
-  exec_args=(--endpoint https://127.0.0.1:8443/ --trust-cert "$data/cert.pem" --push-gateway wss://127.0.0.1:8444/)
+  exec_args=(--endpoint https://127.0.0.1:8443/ --trust-cert "$data/cert.pem" --push-gateway wss://127.0.0.1:8444/
+             --release-feed https://127.0.0.1:8443/releases.json)
 else
   exec_args=()
 fi

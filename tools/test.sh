@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer) and runs every test headless on it. The tests run on a private D-Bus
 # session with an unlocked gnome-keyring, in throw-away XDG folders, so nothing touches the user's own
 # keychain or settings. Then, unless ctest arguments were given: the accessibility walk, 40 s of
-# fuzzing and the start-up benchmark's smoke run. Ends by printing how long each stage took.
+# fuzzing, the start-up benchmark's smoke run and lintian on the Debian package when one was
+# made. Ends by printing how long each stage took.
 #   bash tools/test.sh [CTEST ARGUMENTS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,4 +50,7 @@ if ((! $#)); then
   # One run, a short history: that the benchmark still measures, not what it measures.
   ASAN_OPTIONS=$client_asan bash tools/startup-bench.sh --runs 1 --history 1000
   stage "start-up benchmark"
+  # Debian's package checker, when a release package was made (CI makes none).
+  bash tools/lintian-check.sh
+  stage "lintian"
 fi

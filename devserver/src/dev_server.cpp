@@ -99,11 +99,14 @@ struct DevServer::State {
   bool stopping = false;
   std::mutex picturesMutex;
   std::map<std::string, std::string> pictures; // path → PNG bytes, drawn once
+  std::mutex releaseMutex;
+  std::string releasedVersion = "0.0.0"; // what the release feed names; a test control sets it
 
   void openStores();
   void routeCommands();
   void routePictures();
   void routePages();
+  void routeReleases();
   void routeControls();
   int pushToUser(std::int64_t userId, const std::string& title, const std::string& body, const std::string& kind = {});
   std::string picture(const std::string& key, const std::function<std::string()>& draw);
@@ -224,6 +227,24 @@ void DevServer::State::routePages() {
             });
 }
 
+// The release feed the client reads for newer versions, and each version's release notes.
+void DevServer::State::routeReleases() {
+  http->Get("/releases.json", [this](const httplib::Request&, httplib::Response& res) {
+    std::string version;
+    {
+      std::lock_guard lock(releaseMutex);
+      version = releasedVersion;
+    }
+    sendJson(res, 200, {{"version", version}, {"notes", context->baseUrl + "/releases/" + version}});
+  });
+  http->Get(R"(/releases/([0-9.]+))", [](const httplib::Request& req, httplib::Response& res) {
+    const std::string version = htmlEscape(req.matches[1].str());
+    res.set_content("<!doctype html><meta charset=utf-8><title>Velorapay " + version + "</title><h1>Velorapay " +
+                        version + "</h1><p>Release notes of the Velorapay development backend.</p>",
+                    "text/html; charset=utf-8");
+  });
+}
+
 void DevServer::State::routeControls() {
   const auto guarded = [this](auto handler) {
     return [this, handler](const httplib::Request& req, httplib::Response& res) {
@@ -272,6 +293,12 @@ void DevServer::State::routeControls() {
              }));
   http->Post("/__control/market-step", guarded([this](const nlohmann::json& body, httplib::Response& res) {
                market->step(std::clamp(body.value("hours", 1), 1, 168));
+               sendJson(res, 200, {{"status", 1}});
+             }));
+  // Any text, so that tests can make the feed name a version the client cannot read.
+  http->Post("/__control/release", guarded([this](const nlohmann::json& body, httplib::Response& res) {
+               std::lock_guard lock(releaseMutex);
+               releasedVersion = body.at("version").get<std::string>();
                sendJson(res, 200, {{"status", 1}});
              }));
   http->Post("/__control/push", guarded([this](const nlohmann::json& body, httplib::Response& res) {
@@ -372,6 +399,7 @@ void DevServer::start() {
   s.routeCommands();
   s.routePictures();
   s.routePages();
+  s.routeReleases();
   s.routeControls();
   s.listener = std::thread([&s] { s.http->listen_after_bind(); });
   // The server's stop() does nothing until its loop runs, so a stop right after the start

@@ -7,6 +7,6 @@ class FileLocations : public QObject {
   Q_OBJECT
 public:
   using QObject::QObject;
-  virtual QString documentsDir() const = 0;
+  virtual QString picturesDir() const = 0;
   virtual QString cacheDir() const = 0;
 };

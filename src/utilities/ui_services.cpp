@@ -3,13 +3,14 @@
 #include "lang/localization.h"
 #include "platform/file_locations.h"
 #include "platform/platform_services.h"
-#include "platform/share.h"
 #include "platform/url_opener.h"
 #include "utilities/toast_service.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QLoggingCategory>
@@ -97,37 +98,59 @@ QVariant UiServices::getClipboardText() const {
   return text ? QVariant(*text) : QVariant::fromValue(nullptr);
 }
 
-bool UiServices::share(const QString& text, const std::optional<QByteArray>& pngBytes) {
-  if (!pngBytes)
-    return false;
-  const PlatformServices& services = PlatformServices::instance();
-  auto* locations = services.get<FileLocations>(PlatformServices::FileLocations);
-  auto* sheet = services.get<Share>(PlatformServices::Share);
-  if (!locations || !sheet) {
-    qCWarning(lcUi) << "sharing needs the file locations and share services; nothing shared";
-    return false;
-  }
-  // The picture goes inside the documents folder, never to the root of the file system.
-  const QString documents = locations->documentsDir();
-  if (documents.isEmpty() || !QDir().mkpath(documents)) {
-    qCWarning(lcUi) << "no documents folder to write the shared picture to";
-    return false;
-  }
-  const QString path = QDir(documents).filePath(sharedPictureName);
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(*pngBytes) != pngBytes->size()) {
-    qCWarning(lcUi) << "could not write the shared picture:" << file.errorString();
-    return false;
-  }
-  file.close();
-  sheet->shareFile(path, text);
-  return true;
+QList<Share::Way> UiServices::shareWays() const {
+  auto* share = PlatformServices::instance().get<Share>(PlatformServices::Share);
+  return share ? share->ways() : QList<Share::Way>();
 }
 
-bool UiServices::shareFunction(const QString& text, const QVariant& pngBytes) {
-  if (!pngBytes.isValid() || pngBytes.isNull())
-    return share(text, std::nullopt);
-  return share(text, pngBytes.toByteArray());
+QString UiServices::suggestedPicturePath() const {
+  auto* locations = PlatformServices::instance().get<FileLocations>(PlatformServices::FileLocations);
+  QString folder = locations ? locations->picturesDir() : QString();
+  if (folder.isEmpty())
+    folder = QDir::homePath();
+  return QDir(folder).filePath(sharedPictureName);
+}
+
+QCoro::Task<UiServices::ShareResult> UiServices::share(Share::Way way, QString text, QByteArray png) {
+  if (way == Share::Way::CopyText) {
+    copyTextMarginToast(text);
+    co_return ShareResult::Done;
+  }
+  if (png.isEmpty())
+    co_return ShareResult::Failed;
+  if (way == Share::Way::CopyPicture) {
+    // The picture itself, as an image the receiving program pastes (PNG and the other forms Qt offers).
+    QGuiApplication::clipboard()->setImage(QImage::fromData(png, "PNG"));
+    fToast().marginedToast(i18n(QStringLiteral("Copied")));
+    co_return ShareResult::Done;
+  }
+  auto* share = PlatformServices::instance().get<Share>(PlatformServices::Share);
+  if (!share)
+    co_return ShareResult::OwnChooserNeeded;
+  const QFileInfo suggested(suggestedPicturePath());
+  const Share::SaveChoice choice =
+      co_await share->chooseSaveFile(i18n(QStringLiteral("Save picture…")), suggested.absolutePath(), suggested.fileName());
+  switch (choice.outcome) {
+  case Share::SaveChoice::Outcome::Chosen:
+    co_return savePicture(choice.path, png) ? ShareResult::Done : ShareResult::Failed;
+  case Share::SaveChoice::Outcome::Cancelled:
+    co_return ShareResult::Cancelled;
+  case Share::SaveChoice::Outcome::NoChooser:
+    break;
+  }
+  co_return ShareResult::OwnChooserNeeded;
+}
+
+bool UiServices::savePicture(const QString& path, const QByteArray& png) {
+  QSaveFile file(path);
+  const bool saved = !path.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(png) == png.size() && file.commit();
+  if (saved) {
+    fToast().toast(i18n(QStringLiteral("Picture saved")), ToastService::Success);
+  } else {
+    qCWarning(lcUi) << "could not save the picture:" << file.errorString();
+    fToast().toast(i18n(QStringLiteral("The file could not be saved.")), ToastService::Error);
+  }
+  return saved;
 }
 
 QString UiServices::withHttpsPrefix(const QString& address) {

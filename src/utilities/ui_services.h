@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/share.h"
+
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -44,10 +47,20 @@ public:
   std::optional<QString> clipboardText() const;
   Q_INVOKABLE QVariant getClipboardText() const;
 
-  // Writes the picture to "velorapayaddress.png" in the documents folder and hands it with the
-  // text to the share sheet. No bytes: nothing happens. Returns whether the sheet was asked.
-  bool share(const QString& text, const std::optional<QByteArray>& pngBytes);
-  Q_INVOKABLE bool shareFunction(const QString& text, const QVariant& pngBytes);
+  enum class ShareResult { Done, Cancelled, Failed, OwnChooserNeeded };
+  // The ways the desktop offers for sharing a picture with its text; none without a share service.
+  QList<::Share::Way> shareWays() const;
+  // Shares a picture (PNG bytes) and its accompanying text the chosen way: the text, or the
+  // picture, put on the clipboard with the "Copied" toast; or the picture saved where the user
+  // chooses in the desktop's chooser, which offers "velorapayaddress.png" in the pictures
+  // folder, with a toast of how it went. OwnChooserNeeded: the desktop has no chooser, so the
+  // page asks with the program's own and hands the file to savePicture. Without a picture,
+  // nothing happens (Failed).
+  QCoro::Task<ShareResult> share(::Share::Way way, QString text, QByteArray png);
+  // Writes the picture to the file (replacing it), with a toast of how it went.
+  bool savePicture(const QString& path, const QByteArray& png);
+  // Where a chooser starts: the shared picture's name in the pictures folder.
+  QString suggestedPicturePath() const;
 
   // Opens the address in the browser, with "https://" in front unless it starts with "https".
   Q_INVOKABLE bool launchURL(const QString& address);

@@ -56,7 +56,5 @@ public:
   // The busy overlay and the transaction progress panel are held by an OverlayScope.
   static void copyTextMarginToast(const QString& text);
   static std::optional<QString> getClipboardText();
-  // No bytes: nothing happens. Returns whether the share sheet was asked.
-  static bool shareFunction(const QString& text, const std::optional<QByteArray>& pngBytes);
   static bool launchURL(const QString& address); // false when refused or not opened
 };

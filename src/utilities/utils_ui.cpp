@@ -9,10 +9,6 @@ std::optional<QString> Utils::getClipboardText() {
   return UiServices::instance().clipboardText();
 }
 
-bool Utils::shareFunction(const QString& text, const std::optional<QByteArray>& pngBytes) {
-  return UiServices::instance().share(text, pngBytes);
-}
-
 bool Utils::launchURL(const QString& address) {
   return UiServices::instance().launchURL(address);
 }

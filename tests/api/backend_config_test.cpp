@@ -49,6 +49,19 @@ TEST(BackendConfig, PushGatewayOnlyWssOrLoopbackWsAndNoneByDefault) {
     EXPECT_THROW(gateway(refused), BackendConfig::Invalid) << refused;
 }
 
+TEST(BackendConfig, ReleaseFeedOnlyHttpsOrLoopbackHttpAndNoneByDefault) {
+  const auto feed = [](const char* address) {
+    return BackendConfig::fromValues("https://a.example/", {}, {}, {}, QString::fromLatin1(address)).releaseFeed();
+  };
+  EXPECT_TRUE(BackendConfig::fromValues("https://a.example/").releaseFeed().isEmpty());
+  for (const char* accepted : {"https://velorapay.com/releases.json", "http://127.0.0.1:8443/releases.json",
+                               "http://localhost/releases.json"})
+    EXPECT_EQ(feed(accepted), QUrl(QString::fromLatin1(accepted))) << accepted;
+  for (const char* refused : {"http://velorapay.com/releases.json", "file:///etc/passwd", "ftp://127.0.0.1/feed",
+                              "https://", "not a url"})
+    EXPECT_THROW(feed(refused), BackendConfig::Invalid) << refused;
+}
+
 TEST(BackendConfig, TimeoutDefaultsToSixtySecondsAndMustBePositive) {
   EXPECT_EQ(BackendConfig::fromValues("https://a.example/").transferTimeout(), std::chrono::seconds(60));
   EXPECT_EQ(BackendConfig::fromValues("https://a.example/", {}, "5").transferTimeout(), std::chrono::seconds(5));
@@ -98,15 +111,19 @@ TEST(BackendConfig, OptionBeatsEnvironmentBeatsBuildSetting) {
   qunsetenv("VELORAPAY_ENDPOINT");
   qunsetenv("VELORAPAY_REQUEST_TIMEOUT");
   qunsetenv("VELORAPAY_PUSH_GATEWAY");
+  qunsetenv("VELORAPAY_RELEASE_FEED");
   QCommandLineParser none;
   BackendConfig::addOptions(none);
   none.process(QStringList{"velorapay"});
   EXPECT_EQ(BackendConfig::fromParser(none).endpoint(), QUrl(QStringLiteral(VELORAPAY_ENDPOINT)));
   EXPECT_EQ(BackendConfig::fromParser(none).pushGateway(), QUrl(QStringLiteral(VELORAPAY_PUSH_GATEWAY)));
+  EXPECT_EQ(BackendConfig::fromParser(none).releaseFeed(), QUrl(QStringLiteral(VELORAPAY_RELEASE_FEED)));
 
   qputenv("VELORAPAY_ENDPOINT", "http://127.0.0.1:9/");
   qputenv("VELORAPAY_REQUEST_TIMEOUT", "7");
   qputenv("VELORAPAY_PUSH_GATEWAY", "ws://127.0.0.1:10/");
+  qputenv("VELORAPAY_RELEASE_FEED", "http://127.0.0.1:11/releases.json");
+  EXPECT_EQ(BackendConfig::fromParser(none).releaseFeed(), QUrl("http://127.0.0.1:11/releases.json"));
   EXPECT_EQ(BackendConfig::fromParser(none).endpoint(), QUrl("http://127.0.0.1:9/"));
   EXPECT_EQ(BackendConfig::fromParser(none).pushGateway(), QUrl("ws://127.0.0.1:10/"));
   EXPECT_EQ(BackendConfig::fromParser(none).transferTimeout(), std::chrono::seconds(7));
@@ -114,7 +131,9 @@ TEST(BackendConfig, OptionBeatsEnvironmentBeatsBuildSetting) {
   QCommandLineParser given;
   BackendConfig::addOptions(given);
   given.process(QStringList{"velorapay", "--endpoint", "https://b.example/", "--request-timeout", "3",
-                            "--push-gateway", "wss://b.example:8444/"});
+                            "--push-gateway", "wss://b.example:8444/", "--release-feed",
+                            "https://b.example/releases.json"});
+  EXPECT_EQ(BackendConfig::fromParser(given).releaseFeed(), QUrl("https://b.example/releases.json"));
   EXPECT_EQ(BackendConfig::fromParser(given).endpoint(), QUrl("https://b.example/"));
   EXPECT_EQ(BackendConfig::fromParser(given).transferTimeout(), std::chrono::seconds(3));
   EXPECT_EQ(BackendConfig::fromParser(given).pushGateway(), QUrl("wss://b.example:8444/"));
@@ -124,5 +143,6 @@ TEST(BackendConfig, OptionBeatsEnvironmentBeatsBuildSetting) {
   qunsetenv("VELORAPAY_ENDPOINT");
   qunsetenv("VELORAPAY_REQUEST_TIMEOUT");
   qunsetenv("VELORAPAY_PUSH_GATEWAY");
+  qunsetenv("VELORAPAY_RELEASE_FEED");
 }
 } // namespace

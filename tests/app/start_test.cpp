@@ -6,6 +6,8 @@
 
 #include <QQuickItem>
 #include <QQuickView>
+#include <algorithm>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,6 +75,37 @@ TEST_P(StartTest, MountsTheApplicationInTheStoredLanguageAndShowsTheWindow) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return secureStore.reads.value("cookie") == 1; }));
   EXPECT_TRUE(QTest::qWaitFor([&] { return secureStore.reads.value("credentials") == 1; }));
 }
+
+class FeedAtStart : public StartTest {};
+
+// The release feed is read in the background once the first frame is out, never before it.
+TEST_P(FeedAtStart, TheReleaseFeedIsReadAfterTheFirstFrame) {
+  QList<QByteArray> asked;
+  server.setHandler([&asked](const RecordedRequest& request) {
+    asked.append(request.requestLine);
+    if (request.requestLine.startsWith("GET /releases.json"))
+      return ScriptedReply::json(200, R"({"version": "0.0.1", "notes": "http://127.0.0.1/notes"})");
+    return ScriptedReply{200, {}, {}, false};
+  });
+  BackendConfig::setCurrent(BackendConfig::fromValues(server.url().toString(), {}, {}, {},
+                                                      server.url().resolved(QUrl("/releases.json")).toString()));
+  std::optional<qsizetype> askedAtFirstFrame;
+  QObject::connect(&view, &QQuickWindow::frameSwapped, &view, [&] {
+    if (!askedAtFirstFrame)
+      askedAtFirstFrame = asked.size();
+  });
+  const auto started = velorapayMain(view);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return askedAtFirstFrame.has_value(); }));
+  EXPECT_FALSE(std::any_of(asked.cbegin(), asked.cbegin() + *askedAtFirstFrame,
+                           [](const QByteArray& line) { return line.startsWith("GET /releases.json"); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return asked.count("GET /releases.json HTTP/1.1") == 1; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return preferences.values.contains("releaseFeedVersion"); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, FeedAtStart,
+                         ::testing::Values(LanguageCase{"English", std::nullopt,
+                                                        QLocale(QLocale::English, QLocale::UnitedStates)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, StartTest,

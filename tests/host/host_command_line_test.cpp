@@ -22,7 +22,7 @@ TEST(HostCommandLine, VersionAnswersWithoutADisplay) {
 TEST(HostCommandLine, HelpListsTheOptionsWithoutADisplay) {
   const ProgramRun run = velorapay({"--help"});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-  for (const char* option : {"--help", "--version", "--endpoint", "--trust-cert", "--push-gateway"})
+  for (const char* option : {"--help", "--version", "--endpoint", "--trust-cert", "--push-gateway", "--release-feed"})
     EXPECT_TRUE(run.out.contains(option)) << option;
 }
 

@@ -8,6 +8,8 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -75,8 +77,14 @@ protected:
             id: receive
             anchors.fill: parent
             anchors.margins: 24
+            host: dialogs
             coin: "%1"; network: "%2"; assetType: "%3"
           }
+        }
+        DialogHost {
+          id: dialogs
+          objectName: "dialogHost"
+          anchors.fill: parent
         }
       })")
                                   .arg(coin, network, assetType)
@@ -98,6 +106,10 @@ protected:
     QQuickItem* item = part(QString::fromLatin1(objectName));
     ASSERT_TRUE(item && item->isVisible()) << objectName;
     QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene(item->boundingRect().center()).toPoint());
+  }
+  // An item anywhere in the window, popups included.
+  QQuickItem* itemNamed(const char* objectName) const {
+    return part(QString::fromLatin1(objectName), window.contentItem());
   }
   QAccessibleInterface* accessible(const char* objectName) const {
     QQuickItem* item = part(QString::fromLatin1(objectName));
@@ -129,8 +141,8 @@ protected:
 
   QTemporaryDir icons;
   MyApp app{nullptr, std::make_unique<Repository>()};
-  RecordingShare share;
-  TemporaryDocuments documents;
+  ScriptedShare share;
+  TemporaryPictures documents;
   ToastRecorder toasts;
   QQuickItem* page = nullptr;
 };
@@ -166,15 +178,62 @@ TEST_F(ReceivePage, AClickOnTheAddressCardCopiesTheAddress) {
   EXPECT_EQ(toasts.messages(), QStringList({"Copied", "Copied"}));
 }
 
-TEST_F(ReceivePage, ShareHandsOnAPictureOfTheCardWithTheSharedText) {
+// Share opens the ways the desktop offers; saving takes a picture of the card as drawn.
+TEST_F(ReceivePage, ShareOffersTheDesktopsWaysAndSavesAPictureOfTheCard) {
+  QTemporaryDir target;
+  const QString path = target.filePath("card.png");
+  share.answer = {Share::SaveChoice::Outcome::Chosen, path};
   ASSERT_TRUE(open("btc", "", "coin"));
   click("receiveShare");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !share.shared.isEmpty(); }));
-  EXPECT_EQ(share.shared[0].second, "My velorapay address to receive BTC:\n " + BitcoinAddress);
+  QObject* menu = page->findChild<QObject*>("receiveShareMenu");
+  ASSERT_TRUE(menu && QTest::qWaitFor([&] { return menu->property("opened").toBool(); }));
+  for (const char* way : {"shareCopyText", "shareCopyPicture", "shareSavePicture"}) {
+    QQuickItem* item = itemNamed(way);
+    ASSERT_TRUE(item) << way;
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(item);
+    EXPECT_EQ(control->role(), QAccessible::MenuItem) << way;
+    EXPECT_FALSE(control->text(QAccessible::Name).isEmpty()) << way;
+  }
+  QAccessible::queryAccessibleInterface(itemNamed("shareSavePicture"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }));
   QImage picture;
-  ASSERT_TRUE(picture.load(share.shared[0].first, "PNG"));
+  ASSERT_TRUE(picture.load(path, "PNG"));
   QQuickItem* card = part("receiveAddressCard");
   EXPECT_EQ(picture.size(), (card->size() * window.devicePixelRatio()).toSize());
+  EXPECT_EQ(toasts.messages(), QStringList({"Picture saved"}));
+}
+
+// Without the desktop's chooser, Qt's own file dialog opens over the page, in the Pictures
+// folder, and saves where it is told.
+TEST_F(ReceivePage, WithoutTheDesktopsChooserTheProgramsOwnAsksWhereToSave) {
+  ASSERT_TRUE(open("btc", "", "coin"));
+  click("receiveShare");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return itemNamed("shareSavePicture") != nullptr; }));
+  QAccessible::queryAccessibleInterface(itemNamed("shareSavePicture"))
+      ->actionInterface()
+      ->doAction(QAccessibleActionInterface::pressAction());
+  QQuickItem* dialogs = part("dialogHost");
+  ASSERT_TRUE(dialogs);
+  QObject* chooser = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (chooser = dialogs->findChild<QObject*>("saveFileChooser")); }))
+      << dialogs->property("count").toInt();
+  const QUrl suggested = QUrl::fromLocalFile(documents.picturesDir() + "/velorapayaddress.png");
+  EXPECT_EQ(chooser->property("selectedFile").toUrl(), suggested);
+  QTemporaryDir target;
+  const QString path = target.filePath("own.png");
+  // The user picks the file in Qt's own dialog and accepts it.
+  QObject* shown = nullptr;
+  for (QObject* candidate : window.findChildren<QObject*>())
+    if (candidate->inherits("QQuickFileDialogImpl"))
+      shown = candidate;
+  ASSERT_TRUE(shown);
+  shown->setProperty("selectedFile", QUrl::fromLocalFile(path));
+  QMetaObject::invokeMethod(chooser, "accept");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }));
+  EXPECT_EQ(toasts.messages(), QStringList({"Picture saved"}));
+  EXPECT_EQ(dialogs->property("count").toInt(), 0) << "the chooser closes";
 }
 
 TEST_F(ReceivePage, ACurrencyWithoutAnAddressSaysSoWithoutACodeAndWithCopyAndShareOff) {

@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QDir>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,10 +135,8 @@ TEST_F(ReceiveModel, AUserWithoutAUsernameIsToldSoAndHasNothingToCopy) {
 }
 
 TEST_F(ReceiveModel, ACurrencyWithoutAnAddressSaysSoAndNeitherCopiesNorShares) {
-  RecordingShare share;
-  TemporaryDocuments documents;
+  ScriptedShare share;
   PlatformServices::instance().registerService(PlatformServices::Share, &share);
-  PlatformServices::instance().registerService(PlatformServices::FileLocations, &documents);
   QGuiApplication::clipboard()->setText("before");
   const auto model = open("doge", "", "coin");
   ASSERT_TRUE(model->found());
@@ -143,10 +145,12 @@ TEST_F(ReceiveModel, ACurrencyWithoutAnAddressSaysSoAndNeitherCopiesNorShares) {
   model->copyAddress();
   QImage picture(10, 10, QImage::Format_ARGB32);
   picture.fill(Qt::white);
-  EXPECT_FALSE(model->share(picture));
+  for (const Share::Way way : share.ways())
+    model->share(int(way), picture);
+  QCoreApplication::processEvents();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
   EXPECT_TRUE(toasts.toasts.isEmpty());
-  EXPECT_TRUE(share.shared.isEmpty());
+  EXPECT_TRUE(share.asked.isEmpty());
 }
 
 TEST_F(ReceiveModel, NoMatchingCurrencyShowsTheMissingTextAndNothingElse) {
@@ -158,40 +162,112 @@ TEST_F(ReceiveModel, NoMatchingCurrencyShowsTheMissingTextAndNothingElse) {
   EXPECT_FALSE(model->hasAddress());
 }
 
-TEST_F(ReceiveModel, ShareHandsThePictureAsPngWithTheSharedText) {
-  RecordingShare share;
-  TemporaryDocuments documents;
-  PlatformServices::instance().registerService(PlatformServices::Share, &share);
-  PlatformServices::instance().registerService(PlatformServices::FileLocations, &documents);
-  const auto model = open("btc", "", "coin");
+// Sharing as the desktop offers it: the shared text or the card's picture on the clipboard,
+// or the picture saved where the user chooses, the Pictures folder offered first.
+class ReceiveShare : public ReceiveModel {
+protected:
+  void SetUp() override {
+    ReceiveModel::SetUp();
+    ASSERT_TRUE(target.isValid());
+    PlatformServices::instance().registerService(PlatformServices::Share, &share);
+    PlatformServices::instance().registerService(PlatformServices::FileLocations, &pictures);
+    picture.fill(Qt::red);
+  }
+  // Shares the way asked and waits until the share has had its effect.
+  void shareAs(Share::Way way, const std::function<bool()>& done) {
+    model->share(int(way), picture);
+    ASSERT_TRUE(QTest::qWaitFor(done, 5000));
+  }
+  QImage saved(const QString& path) const {
+    QImage image;
+    image.load(path, "PNG");
+    return image;
+  }
 
-  EXPECT_FALSE(model->share(QImage())) << "a capture that yielded nothing shares nothing";
-  EXPECT_TRUE(share.shared.isEmpty());
-
-  QImage picture(40, 30, QImage::Format_ARGB32);
-  picture.fill(Qt::red);
-  ASSERT_TRUE(model->share(picture));
-  ASSERT_EQ(share.shared.size(), 1);
-  EXPECT_EQ(share.shared[0].second, model->shareText());
-  QImage written;
-  ASSERT_TRUE(written.load(share.shared[0].first, "PNG"));
-  EXPECT_EQ(written.size(), picture.size());
-  EXPECT_EQ(written.pixelColor(5, 5), QColor(Qt::red));
-}
-
-struct SwitchCase {
-  const char* walletType;
-  bool shown;
+  ScriptedShare share;
+  TemporaryPictures pictures;
+  QTemporaryDir target;
+  QImage picture{40, 30, QImage::Format_ARGB32};
+  std::unique_ptr<ReceiveViewModel> model = open("btc", "", "coin");
 };
 
-class TheSwitch : public ReceiveModel, public ::testing::WithParamInterface<SwitchCase> {};
-
-TEST_P(TheSwitch, ShowsOnlyForACentralizedWallet) {
-  EXPECT_EQ(open("btc", "", "coin", GetParam().walletType)->showsSwitch(), GetParam().shown);
+TEST_F(ReceiveShare, OffersTheWaysOfTheDesktopInItsLanguage) {
+  QStringList offered;
+  for (const QVariant& way : model->shareWays())
+    offered << way.toMap().value("name").toString() + "=" + way.toMap().value("text").toString();
+  EXPECT_EQ(offered, QStringList({"shareCopyText=Copy text", "shareCopyPicture=Copy picture",
+                                  "shareSavePicture=Save picture…"}));
+  TranslationScope::instance().setLocale(QLocale("ar_AE"));
+  EXPECT_EQ(model->shareWays().value(1).toMap().value("text").toString(), QString::fromUtf8("نسخ الصورة"));
+  PlatformServices::instance().clear();
+  EXPECT_TRUE(model->shareWays().isEmpty()) << "without a share service nothing is offered";
 }
 
-INSTANTIATE_TEST_SUITE_P(WalletTypes, TheSwitch,
-                         ::testing::Values(SwitchCase{"Centralized", true}, SwitchCase{"CENTRALIZED", true},
-                                           SwitchCase{"decentralized", false}, SwitchCase{"", false}));
+TEST_F(ReceiveShare, CopyTextPutsTheSharedTextOnTheClipboard) {
+  QGuiApplication::clipboard()->setText("before");
+  shareAs(Share::Way::CopyText, [] { return QGuiApplication::clipboard()->text() != "before"; });
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "My velorapay address to receive BTC:\n " + BitcoinAddress);
+  EXPECT_EQ(toasts.messages(), QStringList({"Copied"}));
+}
 
+TEST_F(ReceiveShare, CopyPicturePutsThePictureOnTheClipboardAsAnImage) {
+  QGuiApplication::clipboard()->setText("before");
+  shareAs(Share::Way::CopyPicture, [] { return QGuiApplication::clipboard()->mimeData()->hasImage(); });
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), picture.size());
+  EXPECT_EQ(copied.pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(toasts.messages(), QStringList({"Copied"}));
+  EXPECT_TRUE(share.asked.isEmpty());
+}
+
+TEST_F(ReceiveShare, SavePictureWritesWhereTheDesktopsChooserSays) {
+  const QString path = target.filePath("mine.png");
+  share.answer = {Share::SaveChoice::Outcome::Chosen, path};
+  shareAs(Share::Way::SavePicture, [&] { return QFile::exists(path); });
+  ASSERT_EQ(share.asked.size(), 1);
+  EXPECT_EQ(share.asked[0], QStringList({"Save picture…", pictures.picturesDir(), "velorapayaddress.png"}));
+  EXPECT_EQ(saved(path).size(), picture.size());
+  EXPECT_EQ(saved(path).pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(toasts.messages(), QStringList({"Picture saved"}));
+}
+
+TEST_F(ReceiveShare, ACancelledChooserSavesNothingAndSaysNothing) {
+  share.answer = {Share::SaveChoice::Outcome::Cancelled, {}};
+  QSignalSpy ownChooser(model.get(), &ReceiveViewModel::ownChooserNeeded);
+  shareAs(Share::Way::SavePicture, [&] { return !share.asked.isEmpty(); });
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(toasts.toasts.isEmpty());
+  EXPECT_TRUE(ownChooser.isEmpty());
+  EXPECT_TRUE(QDir(target.path()).isEmpty());
+}
+
+TEST_F(ReceiveShare, AFileThatCannotBeWrittenIsSaidSo) {
+  share.answer = {Share::SaveChoice::Outcome::Chosen, target.filePath("no-such-folder/mine.png")};
+  shareAs(Share::Way::SavePicture, [&] { return !toasts.toasts.isEmpty(); });
+  EXPECT_EQ(toasts.messages(), QStringList({"The file could not be saved."}));
+}
+
+// Without a chooser of the desktop's, the page asks with its own and hands the file back.
+TEST_F(ReceiveShare, WithoutTheDesktopsChooserThePageIsAskedForAFile) {
+  QSignalSpy ownChooser(model.get(), &ReceiveViewModel::ownChooserNeeded);
+  shareAs(Share::Way::SavePicture, [&] { return !ownChooser.isEmpty(); });
+  EXPECT_EQ(ownChooser[0][0].toUrl(), QUrl::fromLocalFile(pictures.picturesDir() + "/velorapayaddress.png"));
+  EXPECT_FALSE(model->savePictureAs(QUrl("https://example.com/mine.png")));
+  const QString path = target.filePath("own.png");
+  ASSERT_TRUE(model->savePictureAs(QUrl::fromLocalFile(path)));
+  EXPECT_EQ(saved(path).pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(toasts.messages(), QStringList({"Picture saved"}));
+}
+
+TEST_F(ReceiveShare, APictureThatCouldNotBeTakenIsNeitherCopiedNorSaved) {
+  QGuiApplication::clipboard()->setText("before");
+  share.answer = {Share::SaveChoice::Outcome::Chosen, target.filePath("mine.png")};
+  model->share(int(Share::Way::CopyPicture), QImage());
+  model->share(int(Share::Way::SavePicture), QImage());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+  EXPECT_TRUE(share.asked.isEmpty());
+  EXPECT_FALSE(model->savePictureAs(QUrl::fromLocalFile(target.filePath("mine.png"))));
+  EXPECT_TRUE(toasts.toasts.isEmpty());
+}
 } // namespace

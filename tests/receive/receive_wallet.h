@@ -47,15 +47,22 @@ inline Session session(const char* walletType, const char* username) {
   return s;
 }
 
-class RecordingShare : public Share {
+// A desktop that offers every way of sharing, with a file chooser that answers what the test
+// set (by default: it has none) and remembers what it was asked.
+class ScriptedShare : public Share {
 public:
-  void shareFile(const QString& filePath, const QString& text) override { shared.append({filePath, text}); }
-  QList<QPair<QString, QString>> shared;
+  QList<Way> ways() const override { return {Way::CopyText, Way::CopyPicture, Way::SavePicture}; }
+  QCoro::Task<SaveChoice> chooseSaveFile(QString title, QString folder, QString name) override {
+    asked.append({title, folder, name});
+    co_return answer;
+  }
+  SaveChoice answer;
+  QList<QStringList> asked; // title, folder, name
 };
 
-class TemporaryDocuments : public FileLocations {
+class TemporaryPictures : public FileLocations {
 public:
-  QString documentsDir() const override { return folder.filePath(QStringLiteral("Documents")); }
+  QString picturesDir() const override { return folder.filePath(QStringLiteral("Pictures")); }
   QString cacheDir() const override { return folder.filePath(QStringLiteral("cache")); }
   QTemporaryDir folder;
 };

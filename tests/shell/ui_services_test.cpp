@@ -1,7 +1,5 @@
 #include "lang/translation_scope.h"
-#include "platform/file_locations.h"
 #include "platform/platform_services.h"
-#include "platform/share.h"
 #include "support/recording_url_opener.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
@@ -9,49 +7,28 @@
 #include "utilities/utils.h"
 
 #include <QClipboard>
-#include <QFile>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-class RecordingShare : public Share {
-public:
-  void shareFile(const QString& filePath, const QString& text) override { shared.append({filePath, text}); }
-  QList<QPair<QString, QString>> shared;
-};
-
-class FixedFileLocations : public FileLocations {
-public:
-  QString documentsDir() const override { return documents; }
-  QString cacheDir() const override { return documents + "/cache"; }
-  QString documents;
-};
-
 class UiServicesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(folder.isValid());
-    locations.documents = folder.filePath("Documents");
     PlatformServices& services = PlatformServices::instance();
     services.clear();
-    services.registerService(PlatformServices::Share, &share);
     services.registerService(PlatformServices::UrlOpener, &opener);
-    services.registerService(PlatformServices::FileLocations, &locations);
   }
   void TearDown() override {
     PlatformServices::instance().clear();
     UiServices::instance().closeAllOverlays();
   }
 
-  QTemporaryDir folder;
-  RecordingShare share;
   RecordingUrlOpener opener;
-  FixedFileLocations locations;
 };
 
 struct PrefixCase {
@@ -81,40 +58,10 @@ TEST_F(UiServicesTest, LaunchUrlWithoutAnOpenerOpensNothing) {
   EXPECT_TRUE(opener.opened.isEmpty());
 }
 
-TEST_F(UiServicesTest, ShareWithoutBytesDoesNothing) {
-  EXPECT_FALSE(Utils::shareFunction("my address", std::nullopt));
-  EXPECT_TRUE(share.shared.isEmpty());
-  EXPECT_FALSE(QFile::exists(locations.documents + "/velorapayaddress.png"));
-}
-
-TEST_F(UiServicesTest, ShareWritesThePictureIntoTheDocumentsFolder) {
-  const QString path = locations.documents + "/velorapayaddress.png";
-  const QByteArray first("\x89PNG first", 10);
-  ASSERT_TRUE(Utils::shareFunction("my address", first));
-  ASSERT_EQ(share.shared.size(), 1);
-  EXPECT_EQ(share.shared.first().first, path);
-  EXPECT_EQ(share.shared.first().second, "my address");
-  QFile written(path);
-  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_EQ(written.readAll(), first);
-  written.close();
-
-  // A second share overwrites the picture, shorter or not.
-  ASSERT_TRUE(Utils::shareFunction("again", QByteArray("\x89PNG", 4)));
-  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-  EXPECT_EQ(written.readAll(), QByteArray("\x89PNG", 4));
-}
-
-TEST_F(UiServicesTest, ShareWithoutADocumentsFolderWritesNothing) {
-  locations.documents.clear();
-  EXPECT_FALSE(Utils::shareFunction("my address", QByteArray("png")));
-  EXPECT_TRUE(share.shared.isEmpty());
-}
-
-TEST_F(UiServicesTest, ShareFromQmlTakesNullAsNoBytes) {
-  EXPECT_FALSE(UiServices::instance().shareFunction("x", QVariant::fromValue(nullptr)));
-  EXPECT_TRUE(UiServices::instance().shareFunction("x", QByteArray("png")));
-  EXPECT_EQ(share.shared.size(), 1);
+// Without a pictures folder (no file-locations service), a chooser starts in the home folder.
+TEST_F(UiServicesTest, APictureIsOfferedInTheHomeFolderWithoutAPicturesFolder) {
+  EXPECT_EQ(UiServices::instance().suggestedPicturePath(), QDir::home().filePath("velorapayaddress.png"));
+  EXPECT_TRUE(UiServices::instance().shareWays().isEmpty());
 }
 
 TEST_F(UiServicesTest, ClipboardWithoutTextReadsAsNull) {

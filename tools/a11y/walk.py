@@ -132,7 +132,22 @@ def mailed_code(email):
     fail("no code mailed to " + email)
 
 
+def publish_release(version):
+    """Makes the backend's release feed name that version (before the client starts)."""
+    import ssl
+    import urllib.request
+    data = os.environ["VELORAPAY_SERVER_DATA"]
+    token = open(os.path.join(data, "control-token")).read().strip()
+    request = urllib.request.Request(os.environ["VELORAPAY_ENDPOINT"] + "__control/release",
+                                     data=json.dumps({"version": version}).encode(),
+                                     headers={"X-Control-Token": token, "Content-Type": "application/json"})
+    urllib.request.urlopen(request, context=ssl.create_default_context(cafile=os.path.join(data, "cert.pem")))
+
+
 def main():
+    if "--publish" in sys.argv:
+        publish_release(sys.argv[sys.argv.index("--publish") + 1])
+        return
     client = Client()
     if "--dump" in sys.argv:
         client.find("Sign in", "push button", timeout=90)
@@ -264,6 +279,12 @@ def hidden_amounts_read_as_hidden(client):
 def dashboard(client):
     client.find("Dashboard", "heading")
     one_alert_at_most(client)
+    # The release feed names a newer version: the notice is reached and dismissed.
+    client.find("Velorapay 99.0 is available.", "panel")
+    client.find("Release notes")
+    client.shot("dashboard-update-notice")
+    client.press("Dismiss")
+    client.gone("Velorapay 99.0 is available.", "panel")
     client.shot("dashboard-home")
     client.press("Hide balances")
     hidden_amounts_read_as_hidden(client)
@@ -287,8 +308,15 @@ def dashboard(client):
     send(client)
     client.press("Receive")
     client.find("Select Currency", "dialog")
+    client.press("Bitcoin, BTC…", "list item")
+    client.find("Send", "dialog")
+    client.press("Share")
+    client.find("Copy picture", "menu item")
+    client.find("Save picture…", "menu item")
+    client.shot("receive-share")
+    client.press("Copy text", "menu item")
     client.press("Cancel")
-    client.gone("Select Currency", "dialog")
+    client.gone("Send", "dialog")
     history(client)
     if client.find("Menu", "push button", timeout=0, optional=True):
         client.press("Menu")

@@ -11,13 +11,7 @@ constexpr auto EndpointOption = "endpoint";
 constexpr auto TrustCertOption = "trust-cert";
 constexpr auto TimeoutOption = "request-timeout";
 constexpr auto PushGatewayOption = "push-gateway";
-
-bool isLoopbackHost(const QString& host) {
-  if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-    return true;
-  const QHostAddress address(host);
-  return !address.isNull() && address.isLoopback();
-}
+constexpr auto ReleaseFeedOption = "release-feed";
 
 // A secure scheme, or its plain form only where nothing leaves the machine.
 QUrl validatedAddress(const QString& text, const char* what, const char* secure, const char* plain) {
@@ -26,8 +20,7 @@ QUrl validatedAddress(const QString& text, const char* what, const char* secure,
     throw BackendConfig::Invalid(QStringLiteral("The %1 \"%2\" is not a valid address.")
                                      .arg(QLatin1String(what), text)
                                      .toStdString());
-  const QString scheme = url.scheme().toLower();
-  if (scheme == QLatin1String(secure) || (scheme == QLatin1String(plain) && isLoopbackHost(url.host())))
+  if (BackendConfig::isSecureOrLoopback(url, secure, plain))
     return url;
   throw BackendConfig::Invalid(
       QStringLiteral("The %1 \"%2\" must use %3 (plain %4 is accepted only for a loopback address).")
@@ -76,8 +69,21 @@ std::optional<BackendConfig>& currentSlot() {
 }
 } // namespace
 
+bool BackendConfig::isSecureOrLoopback(const QUrl& url, const char* secure, const char* plain) {
+  const QString scheme = url.scheme().toLower();
+  if (scheme == QLatin1String(secure))
+    return true;
+  if (scheme != QLatin1String(plain))
+    return false;
+  if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+    return true;
+  const QHostAddress address(url.host());
+  return !address.isNull() && address.isLoopback();
+}
+
 BackendConfig BackendConfig::fromValues(const QString& endpoint, const QString& trustCertPath,
-                                        const QString& timeoutSeconds, const QString& pushGateway) {
+                                        const QString& timeoutSeconds, const QString& pushGateway,
+                                        const QString& releaseFeed) {
   BackendConfig config;
   config.endpoint_ = validatedAddress(endpoint, "backend endpoint", "https", "http");
   if (!trustCertPath.isEmpty())
@@ -86,6 +92,8 @@ BackendConfig BackendConfig::fromValues(const QString& endpoint, const QString& 
     config.transferTimeout_ = validatedTimeout(timeoutSeconds);
   if (!pushGateway.isEmpty())
     config.pushGateway_ = validatedAddress(pushGateway, "push gateway", "wss", "ws");
+  if (!releaseFeed.isEmpty())
+    config.releaseFeed_ = validatedAddress(releaseFeed, "release feed", "https", "http");
   return config;
 }
 
@@ -109,8 +117,12 @@ void BackendConfig::addOptions(QCommandLineParser& parser) {
                                    "Also VELORAPAY_REQUEST_TIMEOUT."),
                     QStringLiteral("seconds")});
   parser.addOption({QLatin1String(PushGatewayOption),
-                    QStringLiteral("Push gateway WebSocket URL (wss; ws only on loopback); none turns push "
-                                   "notifications off. Also VELORAPAY_PUSH_GATEWAY."),
+                    QStringLiteral("Push gateway WebSocket URL (wss; ws only on loopback); an empty URL turns "
+                                   "push notifications off. Also VELORAPAY_PUSH_GATEWAY."),
+                    QStringLiteral("url")});
+  parser.addOption({QLatin1String(ReleaseFeedOption),
+                    QStringLiteral("Release feed URL (https; http only on loopback), read at most once a day for a "
+                                   "newer version; none looks nothing up. Also VELORAPAY_RELEASE_FEED."),
                     QStringLiteral("url")});
 }
 
@@ -118,7 +130,8 @@ BackendConfig BackendConfig::fromParser(const QCommandLineParser& parser) {
   return fromValues(chosen(parser, EndpointOption, "VELORAPAY_ENDPOINT", QStringLiteral(VELORAPAY_ENDPOINT)),
                     chosen(parser, TrustCertOption, "VELORAPAY_TRUST_CERT", {}),
                     chosen(parser, TimeoutOption, "VELORAPAY_REQUEST_TIMEOUT", {}),
-                    chosen(parser, PushGatewayOption, "VELORAPAY_PUSH_GATEWAY", QStringLiteral(VELORAPAY_PUSH_GATEWAY)));
+                    chosen(parser, PushGatewayOption, "VELORAPAY_PUSH_GATEWAY", QStringLiteral(VELORAPAY_PUSH_GATEWAY)),
+                    chosen(parser, ReleaseFeedOption, "VELORAPAY_RELEASE_FEED", QStringLiteral(VELORAPAY_RELEASE_FEED)));
 }
 
 const BackendConfig& BackendConfig::current() {

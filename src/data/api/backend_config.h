@@ -24,9 +24,15 @@ public:
   static constexpr std::chrono::seconds DefaultTimeout{60};
 
   // Throws Invalid. An empty trustCertPath adds no certificate; an empty timeoutSeconds
-  // keeps the default; an empty pushGateway leaves push messaging off.
+  // keeps the default; an empty pushGateway leaves push messaging off; an empty releaseFeed
+  // looks up no new versions.
   static BackendConfig fromValues(const QString& endpoint, const QString& trustCertPath = {},
-                                  const QString& timeoutSeconds = {}, const QString& pushGateway = {});
+                                  const QString& timeoutSeconds = {}, const QString& pushGateway = {},
+                                  const QString& releaseFeed = {});
+
+  // Whether the address uses the secure scheme, or the plain one where nothing leaves the
+  // machine (a loopback host).
+  static bool isSecureOrLoopback(const QUrl& url, const char* secure, const char* plain);
 
   static void addOptions(QCommandLineParser& parser);
   static BackendConfig fromParser(const QCommandLineParser& parser); // throws Invalid
@@ -47,6 +53,9 @@ public:
   // The push gateway's WebSocket address (wss; ws only on loopback), empty for none. It
   // trusts the same certificate authorities as the requests.
   const QUrl& pushGateway() const { return pushGateway_; }
+  // Where the published versions are read (https; http only on loopback), empty for nowhere.
+  // It trusts the same certificate authorities as the requests.
+  const QUrl& releaseFeed() const { return releaseFeed_; }
 
 private:
   QUrl endpoint_;
@@ -58,4 +67,5 @@ private:
   std::shared_ptr<Authorities> authorities_ = std::make_shared<Authorities>(); // shared by copies
   std::chrono::milliseconds transferTimeout_ = DefaultTimeout;
   QUrl pushGateway_;
+  QUrl releaseFeed_;
 };

@@ -4,21 +4,20 @@
 
 #include <QDBusConnection>
 
-// Linux desktops have no share sheet. Sharing a file shows it in its folder, where the user
-// can attach it to a message, drag it to a chat or copy it elsewhere: the XDG desktop
-// portal's OpenURI.OpenDirectory opens the file manager with the file selected (and works
-// inside sandboxes); without a portal the folder is opened through QDesktopServices. The
-// accompanying text cannot travel with a folder view and is not used.
+// Linux desktops have no share sheet. What a desktop person uses instead is offered: the text
+// or the picture put on the clipboard, and the picture saved where the user chooses, through
+// the XDG desktop portal's file chooser (FileChooser.SaveFile, which also works inside
+// sandboxes). Without a portal on the session bus the caller asks with a chooser of its own.
 class PortalShare : public Share {
   Q_OBJECT
 public:
   explicit PortalShare(QObject* parent = nullptr);
   PortalShare(const QDBusConnection& bus, QObject* parent);
 
-  void shareFile(const QString& filePath, const QString& text) override;
+  QList<Way> ways() const override;
+  QCoro::Task<SaveChoice> chooseSaveFile(QString title, QString folder, QString name) override;
 
 private:
-  void openContainingFolder(const QString& filePath);
-
   QDBusConnection bus_;
+  quint64 requests_ = 0;
 };

@@ -11,8 +11,8 @@ QString existing(QStandardPaths::StandardLocation location) {
 }
 } // namespace
 
-QString StandardFileLocations::documentsDir() const {
-  return existing(QStandardPaths::DocumentsLocation);
+QString StandardFileLocations::picturesDir() const {
+  return existing(QStandardPaths::PicturesLocation);
 }
 
 QString StandardFileLocations::cacheDir() const {

@@ -130,12 +130,25 @@ Rectangle {
             viewModel: root.viewModel
             onChosen: title => root.choose(title)
         }
-        Loader {
-            id: pageArea
-            objectName: "dashboardPageArea"
+        ColumnLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Component.onCompleted: root.showPage()
+            spacing: 0
+
+            // Above every page: a newer version is worth knowing of wherever the user is.
+            UpdateNoticeBar {
+                notice: state.updateNotice
+                Layout.fillWidth: true
+                Layout.margins: Scaled.w(16)
+                Layout.bottomMargin: 0
+            }
+            Loader {
+                id: pageArea
+                objectName: "dashboardPageArea"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Component.onCompleted: root.showPage()
+            }
         }
     }
 

@@ -12,6 +12,7 @@ DashboardPageState::DashboardPageState(QObject* parent) : QObject(parent) {
   if (!app)
     return;
   viewModel_ = &SessionViewModels::dashboard(*app->sessions().current());
+  updateNotice_ = &app->updateNotice();
   connect(&app->blocProviders().sessionCubit(), &SessionCubit::stateChanged, this,
           &DashboardPageState::avatarLetterChanged);
 }

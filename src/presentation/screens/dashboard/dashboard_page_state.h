@@ -1,22 +1,26 @@
 #pragma once
 
 #include "presentation/screens/dashboard/dashboard_view_model.h"
+#include "state/update_notice.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 // What the dashboard page holds: the session's dashboard view model (the session owns it, so
-// the page index outlives the page), and the user's name for the avatar.
+// the page index outlives the page), the user's name for the avatar and the application's
+// update notice.
 class DashboardPageState : public QObject {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(DashboardViewModel* viewModel READ viewModel CONSTANT)
   Q_PROPERTY(QString avatarLetter READ avatarLetter NOTIFY avatarLetterChanged)
+  Q_PROPERTY(UpdateNotice* updateNotice READ updateNotice CONSTANT)
 
 public:
   explicit DashboardPageState(QObject* parent = nullptr);
   DashboardViewModel* viewModel() const { return viewModel_; }
+  UpdateNotice* updateNotice() const { return updateNotice_; }
   // The first character of the user's name (a whole character, even outside the Basic
   // Multilingual Plane); empty without a name.
   QString avatarLetter() const;
@@ -27,4 +31,5 @@ signals:
 
 private:
   QPointer<DashboardViewModel> viewModel_;
+  QPointer<UpdateNotice> updateNotice_;
 };

@@ -1,3 +1,4 @@
+import QtQml
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -9,6 +10,8 @@ Flickable {
     id: root
 
     required property ReceiveViewModel viewModel
+    // The dialogs of the page, for the program's own file chooser when the desktop has none.
+    property Item host
 
     objectName: "externalReceiveTab"
     implicitHeight: column.implicitHeight
@@ -17,10 +20,27 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
-    // Share takes the card as drawn; without a picture there is nothing to share.
-    function share() {
-        if (!card.grabToImage(result => root.viewModel.share(result.image)))
+    // Share offers the ways the desktop has; each takes the card as drawn.
+    function share(way) {
+        if (!card.grabToImage(result => root.viewModel.share(way, result.image)))
             console.warn("ExternalReceiveTab: the address card could not be captured");
+    }
+
+    Connections {
+        target: root.viewModel
+        function onOwnChooserNeeded(suggestedFile) {
+            if (!root.host) {
+                console.warn("ExternalReceiveTab: no dialog host to ask where to save the picture");
+                return;
+            }
+            root.host.openFile(Qt.resolvedUrl("../../components/SaveFileDialog.qml"), {
+                title: I18n.t("Save picture…"),
+                suggestedFile: suggestedFile
+            }, file => {
+                if (file)
+                    root.viewModel.savePictureAs(file);
+            });
+        }
     }
 
     ColumnLayout {
@@ -127,13 +147,33 @@ Flickable {
                 onClicked: root.viewModel.copyAddress()
             }
             SecondaryButton {
+                id: shareButton
                 objectName: "receiveShare"
                 Layout.fillWidth: true
                 size: ButtonSize.Medium
                 text: I18n.t("Share")
                 enabled: root.viewModel.hasAddress
                 opacity: enabled ? 1 : 0.4
-                onClicked: root.share()
+                onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
+
+                Menu {
+                    id: shareMenu
+                    objectName: "receiveShareMenu"
+                    // The ways the desktop offers, as the view model lists them.
+                    Instantiator {
+                        model: root.viewModel.shareWays
+                        delegate: MenuItem {
+                            required property var modelData
+                            objectName: modelData.name
+                            text: modelData.text
+                            Accessible.name: text
+                            Accessible.onPressAction: triggered()
+                            onTriggered: root.share(modelData.way)
+                        }
+                        onObjectAdded: (index, item) => shareMenu.insertItem(index, item)
+                        onObjectRemoved: (index, item) => shareMenu.removeItem(item)
+                    }
+                }
             }
         }
     }

@@ -12,6 +12,8 @@ Item {
     required property string coin
     required property string network
     required property string assetType // "coin" or "token"
+    // The dialog host the page is shown in.
+    property Item host
 
     signal closeRequested
 
@@ -57,6 +59,7 @@ Item {
             ExternalReceiveTab {
                 id: external
                 viewModel: receive
+                host: root.host
             }
             // Reachable only through the switch: without one, the page is not made.
             Loader {

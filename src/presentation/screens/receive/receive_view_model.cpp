@@ -4,6 +4,7 @@
 #include "lang/translation_scope.h"
 #include "my_app.h"
 #include "presentation/screens/select_currency/currency_rows.h"
+#include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
 #include "utilities/ui_services.h"
 
@@ -122,13 +123,52 @@ void ReceiveViewModel::copyUsername() const {
     UiServices::instance().copyTextMarginToast(username_ + UsernameSuffix);
 }
 
-bool ReceiveViewModel::share(const QImage& cardPicture) const {
-  if (!hasAddress() || cardPicture.isNull())
-    return false;
+QVariantList ReceiveViewModel::shareWays() const {
+  QVariantList ways;
+  for (const Share::Way way : UiServices::instance().shareWays()) {
+    switch (way) {
+    case Share::Way::CopyText:
+      ways.append(QVariantMap{{QStringLiteral("way"), int(way)},
+                              {QStringLiteral("text"), i18n(QStringLiteral("Copy text"))},
+                              {QStringLiteral("name"), QStringLiteral("shareCopyText")}});
+      break;
+    case Share::Way::CopyPicture:
+      ways.append(QVariantMap{{QStringLiteral("way"), int(way)},
+                              {QStringLiteral("text"), i18n(QStringLiteral("Copy picture"))},
+                              {QStringLiteral("name"), QStringLiteral("shareCopyPicture")}});
+      break;
+    case Share::Way::SavePicture:
+      ways.append(QVariantMap{{QStringLiteral("way"), int(way)},
+                              {QStringLiteral("text"), i18n(QStringLiteral("Save picture…"))},
+                              {QStringLiteral("name"), QStringLiteral("shareSavePicture")}});
+      break;
+    }
+  }
+  return ways;
+}
+
+void ReceiveViewModel::share(int way, const QImage& cardPicture) {
+  if (!hasAddress() || way < int(Share::Way::CopyText) || way > int(Share::Way::SavePicture))
+    return;
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  if (!cardPicture.save(&buffer, "PNG"))
+  if (!cardPicture.isNull() && !cardPicture.save(&buffer, "PNG"))
+    png.clear();
+  [[maybe_unused]] const auto sharing = shareAs(Share::Way(way), png);
+}
+
+QCoro::Task<void> ReceiveViewModel::shareAs(Share::Way way, QByteArray png) {
+  const CoroutineGuard guard(this);
+  const UiServices::ShareResult result = co_await UiServices::instance().share(way, shareText(), png);
+  if (!guard || result != UiServices::ShareResult::OwnChooserNeeded)
+    co_return;
+  pictureToSave_ = png;
+  emit ownChooserNeeded(QUrl::fromLocalFile(UiServices::instance().suggestedPicturePath()));
+}
+
+bool ReceiveViewModel::savePictureAs(const QUrl& file) {
+  if (pictureToSave_.isEmpty() || !file.isLocalFile())
     return false;
-  return UiServices::instance().share(shareText(), png);
+  return UiServices::instance().savePicture(file.toLocalFile(), pictureToSave_);
 }

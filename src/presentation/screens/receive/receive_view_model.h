@@ -2,11 +2,15 @@
 
 #include "data/models/currency_model.h"
 #include "data/models/session.h"
+#include "platform/share.h"
 
+#include <QCoro/QCoroTask>
 #include <QImage>
+#include <QUrl>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -39,6 +43,8 @@ class ReceiveViewModel : public QObject {
   // Under the card instead of the address while the currency has none.
   Q_PROPERTY(QString noAddressText READ noAddressText NOTIFY changed)
   Q_PROPERTY(QString shareText READ shareText NOTIFY changed)
+  // What Share offers, as the desktop decides: {way, text, name} for each, in order.
+  Q_PROPERTY(QVariantList shareWays READ shareWays NOTIFY changed)
 
   // The Internal page.
   Q_PROPERTY(bool hasUsername READ hasUsername CONSTANT)
@@ -78,16 +84,23 @@ public:
   // Put the text on the clipboard with the "Copied" toast; nothing to copy does nothing.
   Q_INVOKABLE void copyAddress() const;
   Q_INVOKABLE void copyUsername() const;
-  // Shares the picture of the address card with `shareText`. Without a picture or an address
-  // nothing is shared; returns whether the share sheet was asked.
-  Q_INVOKABLE bool share(const QImage& cardPicture) const;
+  QVariantList shareWays() const;
+  // Shares the picture of the address card with `shareText` the chosen way (a Share::Way).
+  // Without an address, or a picture for the picture ways, nothing is shared. When the desktop
+  // has no file chooser of its own, `ownChooserNeeded` asks the page for a file, which it hands
+  // to savePictureAs.
+  Q_INVOKABLE void share(int way, const QImage& cardPicture);
+  // Saves the last picture Share was asked to save into that (local) file.
+  Q_INVOKABLE bool savePictureAs(const QUrl& file);
 
 signals:
   void changed();
+  void ownChooserNeeded(const QUrl& suggestedFile);
 
 private:
   void read(const Session& session);
   void select();
+  QCoro::Task<void> shareAs(Share::Way way, QByteArray png);
 
   QList<CurrencyModel> currencies_;
   QString username_;
@@ -96,4 +109,5 @@ private:
   QString network_;
   QString assetType_;
   std::optional<CurrencyModel> selected_;
+  QByteArray pictureToSave_;
 };

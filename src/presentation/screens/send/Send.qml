@@ -65,6 +65,7 @@ Rectangle {
             Loader {
                 active: tabs.currentIndex === 1
                 sourceComponent: Receive {
+                    host: root.host
                     coin: root.coin
                     network: root.network
                     assetType: root.type
