@@ -22,6 +22,8 @@ MyApp::MyApp(Connectivity* connectivity, std::unique_ptr<Repository> repository,
       sessions_(router_, blocProviders_.sessionCubit(), *repository_),
       autoLock_(std::make_unique<AutoLock>(sessions_)), updateNotice_(BackendConfig::current().releaseFeed()) {
   current = this;
+  // The stored appearance is in force before the first page is drawn.
+  blocProviders_.themeCubit();
   Navigator::setInstance(&router_);
   Sessions::setInstance(&sessions_);
   // A push token belongs to the session current when it is handed out.

@@ -11,6 +11,7 @@
 #include "services/machine_device_info.h"
 #include "services/multimedia_video.h"
 #include "services/network_connectivity.h"
+#include "services/portal_desktop_appearance.h"
 #include "services/portal_share.h"
 #include "services/primary_screen_info.h"
 #include "services/quick_window_manager.h"
@@ -47,4 +48,5 @@ void RegisterGeneratedPlugins(PlatformServices& registry, QQuickView& window) {
   registry.registerService(PlatformServices::UrlOpener, new BrowserUrlOpener(&window));
   registry.registerService(PlatformServices::Video, new MultimediaVideo(&window));
   registry.registerService(PlatformServices::WindowManager, new QuickWindowManager(window, &window));
+  registry.registerService(PlatformServices::DesktopAppearance, new PortalDesktopAppearance(&window));
 }

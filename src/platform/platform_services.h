@@ -24,6 +24,7 @@ public:
   static constexpr const char* UrlOpener = "url_opener";
   static constexpr const char* Video = "video";
   static constexpr const char* WindowManager = "window_manager";
+  static constexpr const char* DesktopAppearance = "desktop_appearance";
 
   static PlatformServices& instance();
 

@@ -1,7 +1,9 @@
 #include "state/bloc_providers.h"
 
+#include "core/themes/active_theme.h"
 #include "lang/lang_cubit.h"
 #include "lang/translation_scope.h"
+#include "platform/platform_services.h"
 #include "state/session_cubit.h"
 #include "state/theme_cubit.h"
 
@@ -19,8 +21,14 @@ LangCubit& BlocProviders::langCubit() {
 }
 
 ThemeCubit& BlocProviders::themeCubit() {
-  if (!theme_)
-    theme_ = std::make_unique<ThemeCubit>();
+  if (!theme_) {
+    theme_ = std::make_unique<ThemeCubit>(
+        ThemeChoice::stored(),
+        PlatformServices::instance().get<DesktopAppearance>(PlatformServices::DesktopAppearance));
+    ActiveTheme& shown = ActiveTheme::instance();
+    shown.setDark(theme_->isDark());
+    connect(theme_.get(), &ThemeCubit::darkChanged, &shown, &ActiveTheme::setDark);
+  }
   return *theme_;
 }
 

@@ -18,6 +18,7 @@ public:
 
   // Starts with the translation scope's locale; the scope follows every language chosen.
   LangCubit& langCubit();
+  // Starts with the stored appearance; the shown theme (ActiveTheme) follows it.
   ThemeCubit& themeCubit();
   SessionCubit& sessionCubit();
 

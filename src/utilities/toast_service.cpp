@@ -79,22 +79,22 @@ void ToastService::after(std::chrono::milliseconds delay, std::function<void()> 
 QColor ToastService::backgroundFor(int level) {
   switch (level) {
   case Error:
-    return QColor::fromRgba(MyColors::errorRed50);
+    return MyColorsTokens::errorRed50();
   case Success:
-    return QColor::fromRgba(MyColors::successGreen50);
+    return MyColorsTokens::successGreen50();
   default:
-    return QColor::fromRgba(MyColors::warningYellow50);
+    return MyColorsTokens::warningYellow50();
   }
 }
 
 QColor ToastService::textFor(int level) {
   switch (level) {
   case Error:
-    return QColor::fromRgba(MyColors::errorRed700);
+    return MyColorsTokens::errorRed700();
   case Success:
-    return QColor::fromRgba(MyColors::successGreen700);
+    return MyColorsTokens::successGreen700();
   default:
-    return QColor::fromRgba(MyColors::warningYellow700);
+    return MyColorsTokens::warningYellow700();
   }
 }
 

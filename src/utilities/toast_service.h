@@ -54,7 +54,7 @@ public:
   void clear();
 
   // The colours of a toast body by level: error red, success green, anything else warning
-  // yellow. The margined body always takes the success colours.
+  // yellow, in the active theme. The margined body always takes the success colours.
   Q_INVOKABLE static QColor backgroundFor(int level);
   Q_INVOKABLE static QColor textFor(int level);
 

@@ -1,6 +1,7 @@
 #include "utilities/utils.h"
 
 #include "utilities/auto_lock_period.h"
+#include "utilities/theme_mode.h"
 
 #include "lang/lang_cubit.h"
 #include "platform/platform_services.h"
@@ -20,6 +21,14 @@ const QString LanguageKey = QStringLiteral("preferred_language");
 const QString BiometricsTypeKey = QStringLiteral("biometrics_type");
 const QString FcmTokenKey = QStringLiteral("fcmToken");
 const QString AutoLockKey = QStringLiteral("auto_lock_minutes");
+const QString ThemeModeKey = QStringLiteral("theme_mode");
+
+struct ThemeModeName {
+  ThemeMode mode;
+  const char* name;
+};
+constexpr ThemeModeName ThemeModeNames[] = {
+    {ThemeMode::Light, "light"}, {ThemeMode::Dark, "dark"}, {ThemeMode::System, "system"}};
 
 Preferences* preferences() {
   return PlatformServices::instance().get<Preferences>(PlatformServices::Preferences);
@@ -183,6 +192,26 @@ void AutoLockPeriod::store(int minutes) {
     prefs->setValue(AutoLockKey, QString::number(minutes));
     prefs->sync();
   }
+}
+
+ThemeMode ThemeChoice::stored() {
+  const QString name = readPreference(ThemeModeKey).value_or(QString());
+  for (const ThemeModeName& entry : ThemeModeNames) {
+    if (name == QLatin1String(entry.name))
+      return entry.mode;
+  }
+  return ThemeMode::Light;
+}
+
+void ThemeChoice::store(ThemeMode mode) {
+  Preferences* prefs = preferences();
+  if (!prefs)
+    return;
+  for (const ThemeModeName& entry : ThemeModeNames) {
+    if (entry.mode == mode)
+      prefs->setValue(ThemeModeKey, QString::fromLatin1(entry.name));
+  }
+  prefs->sync();
 }
 
 QCoro::Task<QLocale> Utils::getSelectedLanguage() {

@@ -62,7 +62,7 @@ TEST_F(ButtonLook, PrimaryButtonWithErrorColourIsRedWithWhiteCapitalisedLabel) {
   auto* label = button->property("contentItem").value<QQuickItem*>();
   ASSERT_TRUE(background && label);
   EXPECT_EQ(background->property("color").value<QColor>(), QColor(MyColors::errorRed500));
-  EXPECT_EQ(label->property("color").value<QColor>(), QColor(MyColors::white));
+  EXPECT_EQ(label->property("color").value<QColor>(), QColor(MyColors::onAccent));
   EXPECT_EQ(label->property("text").toString(), "Delete account");
 }
 

@@ -82,18 +82,18 @@ struct PinBoxCase {
 using State = PinBoxLook::State;
 const QColor none(Qt::transparent);
 const QColor white(MyColors::white);
-const QColor grey400(MyColors::neutralGrey400);
+const QColor grey500(MyColors::neutralGrey500);
 const QColor grey700(MyColors::neutralGrey700);
 const QColor grey900(MyColors::neutralGrey900);
 const QColor red300(MyColors::errorRed300);
 const QColor red600(MyColors::errorRed600);
 
 const PinBoxCase pinBoxCases[] = {
-    {0, 0, false, {State::Awaiting, grey700, none, grey900}}, {1, 0, false, {State::Empty, grey400, none, grey900}},
-    {2, 3, false, {State::Filled, grey400, white, grey900}},  {3, 3, false, {State::Awaiting, grey700, none, grey900}},
-    {5, 3, false, {State::Empty, grey400, none, grey900}},    {2, 3, true, {State::Filled, red300, white, red600}},
-    {3, 3, true, {State::Awaiting, grey700, none, red600}},   {4, 3, true, {State::Empty, grey400, none, red600}},
-    {5, 6, false, {State::Filled, grey400, white, grey900}},  {5, 6, true, {State::Filled, red300, white, red600}},
+    {0, 0, false, {State::Awaiting, grey700, none, grey900}}, {1, 0, false, {State::Empty, grey500, none, grey900}},
+    {2, 3, false, {State::Filled, grey500, white, grey900}},  {3, 3, false, {State::Awaiting, grey700, none, grey900}},
+    {5, 3, false, {State::Empty, grey500, none, grey900}},    {2, 3, true, {State::Filled, red300, white, red600}},
+    {3, 3, true, {State::Awaiting, grey700, none, red600}},   {4, 3, true, {State::Empty, grey500, none, red600}},
+    {5, 6, false, {State::Filled, grey500, white, grey900}},  {5, 6, true, {State::Filled, red300, white, red600}},
 };
 
 TEST(PinFieldsRules, BoxesBeforeTheEndAreFilledTheNextAwaitsTheRestAreEmpty) {

@@ -1,4 +1,5 @@
 #include "controls/control_fixture.h"
+#include "core/constants/my_colors.h"
 
 #include "presentation/components/field_alignment.h"
 
@@ -77,9 +78,9 @@ TEST_F(LabeledField, ShowsTheLabelAboveAndTheErrorUnderWithTheErrorBorderWhenNot
   ASSERT_TRUE(input);
   EXPECT_GT(input->mapToItem(field, {0, 0}).y(), 0) << "the label stands above the field";
   auto* border = input->property("background").value<QQuickItem*>()->property("border").value<QObject*>();
-  EXPECT_EQ(border->property("color").value<QColor>(), QColor(0xFFEF4444));
+  EXPECT_EQ(border->property("color").value<QColor>(), QColor(MyColors::errorRed500));
   input->forceActiveFocus();
-  EXPECT_EQ(border->property("color").value<QColor>(), QColor(0xFFA5A5B2)) << "focused: the border colour";
+  EXPECT_EQ(border->property("color").value<QColor>(), QColor(MyColors::neutralGrey500)) << "focused: the border colour";
 }
 
 TEST_F(LabeledField, ValidatorSuppliesTheErrorWhenTheFormValidates) {

@@ -50,10 +50,10 @@ TEST_F(PinFieldsTest, HasErrorShowsRedDigitsAndRedFilledBordersWhileTheAwaitingB
     EXPECT_EQ(digit(i)->property("text").toString(), QString::number(i + 1)) << "digits are shown, not hidden";
   }
   EXPECT_EQ(border(3), QColor(MyColors::neutralGrey700));
-  EXPECT_EQ(border(4), QColor(MyColors::neutralGrey400));
+  EXPECT_EQ(border(4), QColor(MyColors::neutralGrey500));
 
   control->setProperty("hasError", false);
-  EXPECT_EQ(border(0), QColor(MyColors::neutralGrey400));
+  EXPECT_EQ(border(0), QColor(MyColors::neutralGrey500));
   EXPECT_EQ(digit(0)->property("color").value<QColor>(), QColor(MyColors::neutralGrey900));
   EXPECT_EQ(frame(0)->property("color").value<QColor>(), QColor(MyColors::white));
 }

@@ -4,6 +4,8 @@
 // then recovering it; and the push notification that reaches the signed-in account's desktop
 // and nobody's once that account logged out.
 
+#include "core/constants/my_colors.h"
+#include "core/themes/active_theme.h"
 #include "lang/localization.h"
 #include "lang/translation_table.h"
 #include "presentation/screens/settings/settings_view_model.h"
@@ -163,6 +165,34 @@ TEST_F(SettingsPages, TheAutoLockPeriodIsKeptOnThisMachine) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return choices->property("currentIndex").toInt() == 3; }, 5000));
   EXPECT_EQ(preferences.values.value(QStringLiteral("auto_lock_minutes")), "15");
   EXPECT_EQ(app->autoLock().minutes(), 15);
+}
+
+TEST_F(SettingsPages, TheAppearanceIsKeptAndAppliedAtOnce) {
+  createAccount("dusk@example.com", true, "dusk");
+  openSettings("dusk@example.com");
+  QQuickItem* choices = item("appearanceChoices");
+  QQuickItem* card = item("appearanceCard");
+  ASSERT_TRUE(choices && card);
+  EXPECT_EQ(choices->property("currentIndex").toInt(), 0); // light at first
+  EXPECT_EQ(card->property("color").value<QColor>(), QColor(MyColors::white));
+  revealInSettings("appearanceChoices");
+  click("appearance:1");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return choices->property("currentIndex").toInt() == 1; }, 5000));
+  EXPECT_EQ(preferences.values.value(QStringLiteral("theme_mode")), "dark");
+  // The same card, now drawn in the dark theme: the page was not made again.
+  EXPECT_EQ(item("appearanceCard"), card);
+  EXPECT_EQ(card->property("color").value<QColor>(), QColor(MyDarkColors::white));
+  snapshot("settings-dark");
+
+  forgetAndRestart();
+  EXPECT_TRUE(ActiveTheme::instance().isDark()) << "the stored choice is in force from the start";
+  openSettings("dusk@example.com");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("appearanceChoices") != nullptr; }, 10000));
+  EXPECT_EQ(item("appearanceChoices")->property("currentIndex").toInt(), 1);
+  revealInSettings("appearanceChoices");
+  click("appearance:0");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !ActiveTheme::instance().isDark(); }, 5000));
+  EXPECT_EQ(preferences.values.value(QStringLiteral("theme_mode")), "light");
 }
 
 TEST_F(SettingsPages, LoggingOutForgetsTheAccountOnThisMachine) {

@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, IsTitledAndSizedAndRegistersTheServices) {
   EXPECT_EQ(window.minimumSize(), MainWindow::MinimumSize.boundedTo(available));
   EXPECT_EQ(window.resizeMode(), QQuickView::SizeRootObjectToView);
   EXPECT_FALSE(window.isVisible()); // shown by the application once its page is ready
-  EXPECT_EQ(registry.roles().size(), 14);
+  EXPECT_EQ(registry.roles().size(), 15);
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgram) {

@@ -1,4 +1,5 @@
 #include "platform/connectivity.h"
+#include "platform/desktop_appearance.h"
 #include "platform/device_info.h"
 #include "platform/file_locations.h"
 #include "platform/local_notifications.h"
@@ -27,7 +28,7 @@ TEST(RegisterGeneratedPlugins, RegistersEveryRoleInOrderWithItsInterface) {
   EXPECT_EQ(registry.roles(),
             (QStringList{P::Connectivity, P::DeviceInfo, P::MessagingSetup, P::PushMessaging, P::LocalNotifications,
                          P::PackageInfo, P::FileLocations, P::ScreenInfo, P::Share, P::Preferences, P::SecureStore,
-                         P::UrlOpener, P::Video, P::WindowManager}));
+                         P::UrlOpener, P::Video, P::WindowManager, P::DesktopAppearance}));
   EXPECT_TRUE(registry.get<Connectivity>(P::Connectivity));
   EXPECT_TRUE(registry.get<DeviceInfo>(P::DeviceInfo));
   EXPECT_TRUE(registry.get<MessagingSetup>(P::MessagingSetup));
@@ -42,6 +43,7 @@ TEST(RegisterGeneratedPlugins, RegistersEveryRoleInOrderWithItsInterface) {
   EXPECT_TRUE(registry.get<UrlOpener>(P::UrlOpener));
   EXPECT_TRUE(registry.get<Video>(P::Video));
   EXPECT_TRUE(registry.get<WindowManager>(P::WindowManager));
+  EXPECT_TRUE(registry.get<DesktopAppearance>(P::DesktopAppearance));
 }
 
 TEST(RegisterGeneratedPlugins, TheWindowOwnsTheServices) {

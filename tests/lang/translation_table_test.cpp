@@ -59,12 +59,12 @@ TEST(TranslationTableBuilder, ADocumentThatIsNotAnArrayGivesAnEmptyTable) {
 // invalid-address, taken-name, unreadable-list, failed-check, already-saved and
 // delete-question texts and the two example hints; the close-account dialog's balance
 // warning; the news age's word order; the auto-lock card's title, description and five
-// periods; the "Just now" of dates and the send and quote failures' fallbacks; the keyboard
-// shortcuts' list and its actions; a hidden amount's spoken name); each row a full set of
+// periods; the appearance card's title and three themes; the "Just now" of dates and the send
+// and quote failures' fallbacks; the keyboard shortcuts' list and its actions; a hidden amount's spoken name); each row a full set of
 // seven languages or English alone, no empty cell, placeholders kept in every translation.
 TEST(Catalogue, HoldsEveryKeyOnceWithItsEnglishCell) {
   const TranslationTable& table = TranslationTable::catalogue();
-  ASSERT_EQ(table.size(), 1254);
+  ASSERT_EQ(table.size(), 1258);
   for (auto it = table.rows().cbegin(); it != table.rows().cend(); ++it)
     EXPECT_EQ(cell(it.value(), "en_us"), it.key());
 }

@@ -2,6 +2,7 @@
 #include "core/constants/padding_constants.h"
 #include "core/screen_scale.h"
 #include "core/themes/app_styles.h"
+#include "core/themes/active_theme.h"
 #include "core/themes/app_theme.h"
 #include "core/themes/inter_typeface.h"
 #include "responsive.h"
@@ -32,38 +33,70 @@ protected:
 
 struct ColourCase {
   const char* token;
-  QRgb argb;
+  QRgb light;
+  QRgb dark;
 };
 
-class PaletteTest : public TokensTest, public ::testing::WithParamInterface<ColourCase> {};
+class PaletteTest : public TokensTest, public ::testing::WithParamInterface<ColourCase> {
+protected:
+  void TearDown() override {
+    ActiveTheme::instance().setDark(false);
+    TokensTest::TearDown();
+  }
+};
 
-// Views read the same ARGB value by the token's name.
-TEST_P(PaletteTest, QmlReadsTheTokenByName) {
+// Views read the active theme's ARGB value by the token's name, and a binding to it follows a
+// change of theme without being made again.
+TEST_P(PaletteTest, QmlReadsTheTokenByNameInTheActiveTheme) {
   const ColourCase& c = GetParam();
   const auto object = createQml(QByteArray("QtObject { property color value: MyColors.") + c.token + " }");
   ASSERT_TRUE(object);
-  EXPECT_EQ(object->property("value").value<QColor>().rgba(), c.argb) << c.token;
+  EXPECT_EQ(object->property("value").value<QColor>().rgba(), c.light) << c.token;
+  ActiveTheme::instance().setDark(true);
+  EXPECT_EQ(object->property("value").value<QColor>().rgba(), c.dark) << c.token;
+  ActiveTheme::instance().setDark(false);
+  EXPECT_EQ(object->property("value").value<QColor>().rgba(), c.light) << c.token;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, PaletteTest,
-    ::testing::Values(ColourCase{"primaryPurple50", 0xFFF0F0FC}, ColourCase{"primaryPurple500", 0xFF666AE1},
-                      ColourCase{"primaryPurple600", 0xFF4449DA}, ColourCase{"primaryPurple700", 0xFF2226AB},
-                      ColourCase{"alternativeViolet50", 0xFFF3EFFD}, ColourCase{"alternativeViolet400", 0xFFC4B1F3},
-                      ColourCase{"alternativeViolet500", 0xFFA083EC}, ColourCase{"alternativeViolet600", 0xFF825BE6},
-                      ColourCase{"alternativeViolet900", 0xFF0F0628}, ColourCase{"neutralGrey50", 0xFFFBFBFB},
-                      ColourCase{"neutralGrey100", 0xFFF6F6F7}, ColourCase{"neutralGrey200", 0xFFEDEDF0},
-                      ColourCase{"neutralGrey300", 0xFFE4E4E8}, ColourCase{"neutralGrey400", 0xFFC0C0C9},
-                      ColourCase{"neutralGrey500", 0xFFA5A5B2}, ColourCase{"neutralGrey600", 0xFF808092},
-                      ColourCase{"neutralGrey700", 0xFF5F5F6F}, ColourCase{"neutralGrey900", 0xFF272727},
-                      ColourCase{"errorRed50", 0xFFFEF2F2}, ColourCase{"errorRed300", 0xFFFCA5A5},
-                      ColourCase{"errorRed500", 0xFFEF4444}, ColourCase{"errorRed600", 0xFFDC2626},
-                      ColourCase{"errorRed700", 0xFFB91C1C}, ColourCase{"successGreen50", 0xFFECFDF5},
-                      ColourCase{"successGreen500", 0xFF10B981}, ColourCase{"successGreen700", 0xFF047857},
-                      ColourCase{"warningYellow50", 0xFFFFFBEB}, ColourCase{"warningYellow500", 0xFFF59E0B},
-                      ColourCase{"warningYellow700", 0xFFB45309}, ColourCase{"white", 0xFFFFFFFF},
-                      ColourCase{"black", 0xFF000000}, ColourCase{"backgroundColor", 0xFFF7F7F7},
-                      ColourCase{"placeholderTextColor", 0xFFBBBCC0}));
+    ::testing::Values(
+        ColourCase{"primaryPurple50", 0xFFF0F0FC, 0xFF2E2B4A},
+        ColourCase{"primaryPurple500", 0xFF5F63DB, 0xFF9A9DF0},
+        ColourCase{"primaryPurple600", 0xFF4449DA, 0xFF8C90EE},
+        ColourCase{"primaryPurple700", 0xFF2226AB, 0xFFC5C7F7},
+        ColourCase{"alternativeViolet50", 0xFFF3EFFD, 0xFF302A47},
+        ColourCase{"alternativeViolet400", 0xFFC4B1F3, 0xFF5B4A8F},
+        ColourCase{"alternativeViolet500", 0xFFA083EC, 0xFF7B62C9},
+        ColourCase{"alternativeViolet600", 0xFF7650DE, 0xFFA88CF3},
+        ColourCase{"alternativeViolet900", 0xFF0F0628, 0xFFEDE7FD},
+        ColourCase{"neutralGrey50", 0xFFFBFBFB, 0xFF1E1E21},
+        ColourCase{"neutralGrey100", 0xFFF6F6F7, 0xFF303036},
+        ColourCase{"neutralGrey200", 0xFFEDEDF0, 0xFF3A3A41},
+        ColourCase{"neutralGrey300", 0xFFE4E4E8, 0xFF46464E},
+        ColourCase{"neutralGrey400", 0xFFC0C0C9, 0xFF56565F},
+        ColourCase{"neutralGrey500", 0xFF8E8E9C, 0xFF85858F},
+        ColourCase{"neutralGrey600", 0xFF6B6B7D, 0xFFA8A8B6},
+        ColourCase{"neutralGrey700", 0xFF5F5F6F, 0xFFC4C4CF},
+        ColourCase{"neutralGrey900", 0xFF272727, 0xFFF2F2F4},
+        ColourCase{"errorRed50", 0xFFFEF2F2, 0xFF3A1F1F},
+        ColourCase{"errorRed300", 0xFFFCA5A5, 0xFF9B3B3B},
+        ColourCase{"errorRed500", 0xFFDC2626, 0xFFF87171},
+        ColourCase{"errorRed600", 0xFFC81E1E, 0xFFFC8A8A},
+        ColourCase{"errorRed700", 0xFFB91C1C, 0xFFFCA5A5},
+        ColourCase{"successGreen50", 0xFFECFDF5, 0xFF183328},
+        ColourCase{"successGreen500", 0xFF10B981, 0xFF34D399},
+        ColourCase{"successGreen700", 0xFF047857, 0xFF6EE7B7},
+        ColourCase{"warningYellow50", 0xFFFFFBEB, 0xFF3A2E14},
+        ColourCase{"warningYellow500", 0xFFF59E0B, 0xFFFBBF24},
+        ColourCase{"warningYellow700", 0xFFB45309, 0xFFFCD34D},
+        ColourCase{"white", 0xFFFFFFFF, 0xFF272727},
+        ColourCase{"black", 0xFF000000, 0xFFFFFFFF},
+        ColourCase{"backgroundColor", 0xFFF7F7F7, 0xFF1E1E21},
+        ColourCase{"placeholderTextColor", 0xFF6B6B7D, 0xFFA8A8B6},
+        ColourCase{"onAccent", 0xFFFFFFFF, 0xFF1A1A1A},
+        ColourCase{"onPicture", 0xFFFFFFFF, 0xFFFFFFFF},
+        ColourCase{"menuViolet", 0xFF7650DE, 0xFF4B32A8}));
 
 struct StyleCase {
   const char* name;
@@ -198,18 +231,29 @@ TEST_F(TokensTest, BindingsFollowTheWindowSize) {
   EXPECT_DOUBLE_EQ(object->property("r").toDouble(), 8); // now the height's factor
 }
 
-TEST_F(TokensTest, LightIsShownAndDarkIsDefined) {
+TEST_F(TokensTest, TheActiveThemeIsShownAndStylesFollowIt) {
   const auto object = createQml("QtObject { property color page: AppTheme.current.scaffoldBackground;"
                                 " property color text: AppTheme.current.textColor;"
+                                " property color styled: AppStyles.paragraph02.color;"
+                                " property color secondary: AppStyles.paragraph01.color;"
                                 " property color darkSecondary: AppTheme.darkTheme.secondary;"
                                 " property color darkPage: AppTheme.darkTheme.scaffoldBackground }");
   ASSERT_TRUE(object);
   EXPECT_EQ(object->property("page").value<QColor>().rgba(), MyColors::white);
   EXPECT_EQ(object->property("text").value<QColor>().rgba(), MyColors::neutralGrey900);
+  EXPECT_EQ(object->property("styled").value<QColor>().rgba(), MyColors::neutralGrey900);
   EXPECT_EQ(object->property("darkSecondary").value<QColor>().rgba(), MyColors::alternativeViolet600);
   EXPECT_EQ(object->property("darkPage").value<QColor>().rgba(), MyColors::neutralGrey900);
   EXPECT_EQ(AppTheme::lightTheme().secondary.rgba(), MyColors::primaryPurple500);
   EXPECT_EQ(AppTheme::lightTheme().outline.rgba(), MyColors::neutralGrey900);
+
+  ActiveTheme::instance().setDark(true);
+  EXPECT_EQ(object->property("page").value<QColor>().rgba(), MyColors::neutralGrey900);
+  EXPECT_EQ(object->property("text").value<QColor>().rgba(), MyColors::white);
+  EXPECT_EQ(object->property("styled").value<QColor>().rgba(), MyColors::white);
+  EXPECT_EQ(object->property("secondary").value<QColor>().rgba(), MyDarkColors::neutralGrey600);
+  ActiveTheme::instance().setDark(false);
+  EXPECT_EQ(object->property("styled").value<QColor>().rgba(), MyColors::neutralGrey900);
 }
 
 } // namespace

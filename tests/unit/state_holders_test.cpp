@@ -1,7 +1,6 @@
 #include "lang/lang_cubit.h"
 #include "state/generic_bloc.h"
 #include "state/session_cubit.h"
-#include "state/theme_cubit.h"
 
 #include <QSignalSpy>
 #include <QStringList>
@@ -121,10 +120,6 @@ TEST(StateHolder, PublishesOnlyChangesButAlwaysTheFirstState) {
   holder.publish(0);
   EXPECT_EQ(spy.count(), 3);
   EXPECT_EQ(std::get<int>(holder.state()), 0);
-}
-
-TEST(FixedHolders, ThemeFollowsTheSystem) {
-  EXPECT_EQ(ThemeCubit().mode(), ThemeMode::System);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/constants/my_colors.h"
 #include "core/screen_scale.h"
+#include "core/themes/active_theme.h"
 #include "core/themes/app_theme.h"
 #include "core/themes/inter_typeface.h"
 
@@ -11,17 +12,19 @@ constexpr int semiBold = 600;
 constexpr int bold = 700;
 
 TextStyle themed(int weight, double pixelSize) {
-  return {interFont(weight, pixelSize), AppTheme::lightTheme().textColor};
+  return {interFont(weight, pixelSize), AppTheme::current().textColor};
 }
 } // namespace
 
 AppStyles::AppStyles(QObject* parent) : QObject(parent) {
   InterTypeface::load();
+  connect(&ActiveTheme::instance(), &ActiveTheme::changed, this, &AppStyles::stylesChanged);
 }
 
 TextStyle AppStyles::heading01SemiBold() {
-  static const TextStyle style = themed(semiBold, ScreenScale::instance().sp(48));
-  return style;
+  // The size is fixed at the window size of the first read; the colour follows the theme.
+  static const double size = ScreenScale::instance().sp(48);
+  return themed(semiBold, size);
 }
 
 TextStyle AppStyles::heading03Bold() {
@@ -46,10 +49,10 @@ TextStyle AppStyles::subheadingSemiBold() {
   return themed(semiBold, 22);
 }
 TextStyle AppStyles::paragraph01() {
-  return {interFont(regular, 20), QColor::fromRgba(MyColors::neutralGrey600)};
+  return {interFont(regular, 20), MyColorsTokens::neutralGrey600()};
 }
 TextStyle AppStyles::paragraph01SemiBold() {
-  return {interFont(semiBold, 20), QColor::fromRgba(MyColors::neutralGrey50)};
+  return {interFont(semiBold, 20), MyColorsTokens::neutralGrey50()};
 }
 TextStyle AppStyles::paragraph02() {
   return themed(regular, 18);

@@ -1,6 +1,7 @@
 #include "core/themes/app_theme.h"
 
 #include "core/constants/my_colors.h"
+#include "core/themes/active_theme.h"
 #include "core/themes/inter_typeface.h"
 
 namespace {
@@ -8,6 +9,14 @@ QColor token(QRgb argb) {
   return QColor::fromRgba(argb);
 }
 } // namespace
+
+AppTheme::AppTheme(QObject* parent) : QObject(parent) {
+  connect(&ActiveTheme::instance(), &ActiveTheme::changed, this, &AppTheme::currentChanged);
+}
+
+ThemeData AppTheme::current() {
+  return ActiveTheme::instance().isDark() ? darkTheme() : lightTheme();
+}
 
 ThemeData AppTheme::lightTheme() {
   static const ThemeData theme{

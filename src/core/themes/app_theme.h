@@ -37,20 +37,23 @@ public:
   bool operator==(const ThemeData&) const = default;
 };
 
-// The light and the dark theme. The application always shows the light one; the dark one is
-// defined so that a theme mode could switch to it.
+// The light and the dark theme; current is the one the window shows (ActiveTheme), announced
+// by currentChanged when the theme changes.
 class AppTheme : public QObject {
   Q_OBJECT
   QML_ELEMENT
   QML_SINGLETON
   Q_PROPERTY(ThemeData lightTheme READ lightTheme CONSTANT)
   Q_PROPERTY(ThemeData darkTheme READ darkTheme CONSTANT)
-  Q_PROPERTY(ThemeData current READ current CONSTANT)
+  Q_PROPERTY(ThemeData current READ current NOTIFY currentChanged)
 
 public:
-  using QObject::QObject;
+  explicit AppTheme(QObject* parent = nullptr);
 
   static ThemeData lightTheme();
   static ThemeData darkTheme();
-  static ThemeData current() { return lightTheme(); } // the theme mode is fixed to light
+  static ThemeData current();
+
+signals:
+  void currentChanged();
 };

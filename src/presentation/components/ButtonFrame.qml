@@ -11,7 +11,7 @@ Button {
     required property var metrics
     property color fill: "transparent"
     property color borderColor: "transparent"
-    property color labelColor: MyColors.white
+    property color labelColor: MyColors.onAccent
     property textStyle labelStyle: metrics.labelStyle
 
     // A design length of the metrics in logical pixels at the window's current size.

@@ -28,7 +28,7 @@ Item {
             anchors.centerIn: parent
             content: root.currency.coin.charAt(0)
             capitalise: false
-            style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey500)
+            style: AppStyles.paragraph02SemiBold.withColor(MyColors.neutralGrey600)
         }
     }
     Image {

@@ -26,6 +26,6 @@ Column {
     DefaultText {
         content: root.currency.coin
         capitalise: false
-        style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+        style: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
     }
 }

@@ -11,7 +11,7 @@ Item {
     property string label
     property textStyle labelStyle: AppStyles.paragraph02.withColor(MyColors.neutralGrey900)
     property string hint
-    property textStyle hintStyle: AppStyles.paragraph02.withColor(MyColors.neutralGrey400)
+    property textStyle hintStyle: AppStyles.paragraph02.withColor(MyColors.neutralGrey600)
     property textStyle textStyle: AppStyles.paragraph02
     property color borderColor: MyColors.neutralGrey500
     property color errorBorderColor: MyColors.neutralGrey500

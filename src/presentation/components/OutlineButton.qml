@@ -8,7 +8,7 @@ ButtonFrame {
 
     metrics: ButtonMetricsTable.outline()
     text: I18n.t("Buy")
-    borderColor: MyColors.white
-    labelColor: MyColors.white
+    borderColor: MyColors.onPicture
+    labelColor: MyColors.onPicture
     labelStyle: AppStyles.paragraph01SemiBold.withColor(root.labelColor)
 }

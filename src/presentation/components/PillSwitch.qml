@@ -35,7 +35,7 @@ TabBar {
             onClicked: root.chosen(index)
             contentItem: DefaultText {
                 content: tab.text
-                style: AppStyles.paragraph02SemiBold.withColor(tab.checked ? MyColors.white : MyColors.neutralGrey700)
+                style: AppStyles.paragraph02SemiBold.withColor(tab.checked ? MyColors.onAccent : MyColors.neutralGrey700)
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }

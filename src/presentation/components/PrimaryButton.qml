@@ -10,5 +10,5 @@ ButtonFrame {
 
     metrics: ButtonMetricsTable.primary(size)
     fill: color
-    labelColor: MyColors.white
+    labelColor: MyColors.onAccent
 }

@@ -10,7 +10,7 @@ TextField {
 
     property string hint
     property color fillColor: MyColors.white
-    property color hintColor: MyColors.neutralGrey400
+    property color hintColor: MyColors.placeholderTextColor
     property bool filled: false
     property bool obscureText: false
     property real cornerRadius: Scaled.r(42)

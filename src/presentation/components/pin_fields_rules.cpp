@@ -25,13 +25,14 @@ QString stateName(PinBoxLook::State state) {
 } // namespace
 
 PinBoxLook pinBoxLook(int index, int enteredLength, int length, bool hasError) {
-  const QColor digit(hasError ? MyColors::errorRed600 : MyColors::neutralGrey900);
+  // The active theme's colours; a box's edge is a control's edge, in the control-border tone.
+  const QColor digit = hasError ? MyColorsTokens::errorRed600() : MyColorsTokens::neutralGrey900();
   if (index < enteredLength)
-    return {PinBoxLook::State::Filled, QColor(hasError ? MyColors::errorRed300 : MyColors::neutralGrey400),
-            QColor(MyColors::white), digit};
+    return {PinBoxLook::State::Filled, hasError ? MyColorsTokens::errorRed300() : MyColorsTokens::neutralGrey500(),
+            MyColorsTokens::white(), digit};
   if (index == enteredLength && enteredLength < length)
-    return {PinBoxLook::State::Awaiting, QColor(MyColors::neutralGrey700), QColor(Qt::transparent), digit};
-  return {PinBoxLook::State::Empty, QColor(MyColors::neutralGrey400), QColor(Qt::transparent), digit};
+    return {PinBoxLook::State::Awaiting, MyColorsTokens::neutralGrey700(), QColor(Qt::transparent), digit};
+  return {PinBoxLook::State::Empty, MyColorsTokens::neutralGrey500(), QColor(Qt::transparent), digit};
 }
 
 QString pasteOffer(const QString& pasted) {

@@ -64,7 +64,7 @@ ColumnLayout {
                 // Not looked up: the placeholder reads the same in every language.
                 text: root.viewModel && !root.viewModel.usernameIsEmpty ? ".velorapay" : "Username.velorapay"
                 font: AppStyles.paragraph02.font
-                color: root.viewModel && !root.viewModel.usernameIsEmpty ? MyColors.neutralGrey900 : MyColors.neutralGrey400
+                color: root.viewModel && !root.viewModel.usernameIsEmpty ? MyColors.neutralGrey900 : MyColors.placeholderTextColor
             }
         }
     }

@@ -32,7 +32,7 @@ Item {
             objectName: "mutualEmptyText"
             Layout.alignment: Qt.AlignHCenter
             content: I18n.t("No mutual transactions found")
-            style: AppStyles.paragraph02.withColor(MyColors.neutralGrey500)
+            style: AppStyles.paragraph02.withColor(MyColors.neutralGrey600)
         }
     }
 

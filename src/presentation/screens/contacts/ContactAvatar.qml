@@ -18,13 +18,13 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: width / 2
-        color: MyColors.alternativeViolet500
+        color: MyColors.alternativeViolet600
         visible: root.picture === "" || own.status !== Image.Ready
         DefaultText {
             anchors.centerIn: parent
             content: root.initials
             capitalise: false
-            style: AppStyles.paragraph02SemiBold.withColor(MyColors.white)
+            style: AppStyles.paragraph02SemiBold.withColor(MyColors.onAccent)
         }
     }
     Image {

@@ -78,7 +78,7 @@ Rectangle {
                 capitalise: false
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
-                style: (root.isInternal ? AppStyles.paragraph03 : AppStyles.paragraph03.monospaced()).withColor(MyColors.neutralGrey500)
+                style: (root.isInternal ? AppStyles.paragraph03 : AppStyles.paragraph03.monospaced()).withColor(MyColors.neutralGrey600)
             }
         }
     }

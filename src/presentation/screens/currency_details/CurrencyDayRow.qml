@@ -81,7 +81,7 @@ Item {
                 content: row.description
                 capitalise: false
                 elide: Text.ElideRight
-                style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                style: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
             }
         }
         Amount {

@@ -113,7 +113,7 @@ Rectangle {
                 anchors.baseline: balance.baseline
                 content: root.c.unit || ""
                 capitalise: false
-                style: AppStyles.paragraph01SemiBold.withColor(MyColors.neutralGrey500)
+                style: AppStyles.paragraph01SemiBold.withColor(MyColors.neutralGrey600)
                 Accessible.ignored: true
             }
         }

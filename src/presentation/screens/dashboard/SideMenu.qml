@@ -13,7 +13,7 @@ Rectangle {
 
     // Wider for the languages whose titles run longest.
     implicitWidth: ["pt_BR", "es_AR", "ru_RU"].indexOf(I18n.locale) >= 0 ? 320 : 300
-    color: MyColors.alternativeViolet600
+    color: MyColors.menuViolet
     Accessible.role: Accessible.MenuBar
     Accessible.name: I18n.t("Menu")
 

@@ -39,7 +39,7 @@ Rectangle {
         id: label
         content: I18n.t(root.title)
         capitalise: false
-        style: AppStyles.paragraph01SemiBold.withColor(MyColors.white)
+        style: AppStyles.paragraph01SemiBold.withColor(MyColors.onPicture)
         x: LayoutMirroring.enabled ? picture.x - 30 - width : picture.x + picture.width + 30
         anchors.verticalCenter: parent.verticalCenter
     }

@@ -107,7 +107,7 @@ Item {
                     id: valueText
                     width: parent.width
                     amount: row.modelData.value
-                    style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                    style: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
                 }
             }
         }

@@ -89,7 +89,7 @@ ColumnLayout {
             width: tipText.implicitWidth + 16
             height: tipText.implicitHeight + 10
             radius: 6
-            color: "#666AE1"
+            color: MyColors.primaryPurple500
             // Above the point, kept inside the chart; below it when there is no room above.
             x: Math.max(0, Math.min(chart.width - width, at.x - width / 2))
             y: at.y - height - 10 >= 0 ? at.y - height - 10 : Math.min(chart.height - height, at.y + 10)
@@ -101,7 +101,7 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignHCenter
                 content: root.crosshairPoint ? root.crosshairPoint.price + "\n" + root.crosshairPoint.time : ""
                 capitalise: false
-                style: AppStyles.paragraph03SemiBold.withColor(MyColors.white)
+                style: AppStyles.paragraph03SemiBold.withColor(MyColors.onAccent)
             }
         }
         Item {
@@ -118,7 +118,7 @@ ColumnLayout {
                     y: 4
                     content: label.modelData.text
                     capitalise: false
-                    style: AppStyles.footer.withColor(MyColors.neutralGrey500)
+                    style: AppStyles.footer.withColor(MyColors.neutralGrey600)
                 }
             }
         }
@@ -148,7 +148,7 @@ ColumnLayout {
                     spacing: 6
                     DefaultText {
                         content: I18n.t(card.modelData.title)
-                        style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                        style: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
                     }
                     DefaultText {
                         objectName: "figureValue"

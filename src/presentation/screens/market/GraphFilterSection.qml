@@ -53,7 +53,7 @@ Rectangle {
                     anchors.centerIn: parent
                     content: button.modelData
                     capitalise: false
-                    style: AppStyles.paragraph02SemiBold.withColor(button.chosen ? MyColors.white : MyColors.black)
+                    style: AppStyles.paragraph02SemiBold.withColor(button.chosen ? MyColors.onAccent : MyColors.black)
                 }
                 HoverHandler {
                     id: hover

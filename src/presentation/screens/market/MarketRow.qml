@@ -74,7 +74,7 @@ Item {
                 DefaultText {
                     content: row.marketCap
                     capitalise: false
-                    style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                    style: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
                 }
             }
         }

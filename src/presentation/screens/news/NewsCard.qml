@@ -94,7 +94,7 @@ Item {
                 objectName: "newsAge"
                 content: card.age
                 capitalise: false
-                style: AppStyles.paragraph03.withColor(MyColors.neutralGrey400)
+                style: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
             }
         }
     }

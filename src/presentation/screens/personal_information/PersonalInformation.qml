@@ -56,13 +56,13 @@ Rectangle {
             implicitWidth: 80
             implicitHeight: 80
             radius: 40
-            color: MyColors.alternativeViolet500
+            color: MyColors.alternativeViolet600
             Accessible.ignored: true
             DefaultText {
                 anchors.centerIn: parent
                 content: root.viewModel ? root.viewModel.avatarLetter : ""
                 capitalise: false
-                style: AppStyles.heading01SemiBold.withColor(MyColors.white)
+                style: AppStyles.heading01SemiBold.withColor(MyColors.onAccent)
             }
         }
         DefaultText {

@@ -118,7 +118,7 @@ Rectangle {
                     Amount {
                         anchors.right: parent.right
                         amount: row.modelData.value
-                        style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                        style: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
                     }
                 }
                 Rectangle {

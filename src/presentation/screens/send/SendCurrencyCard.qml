@@ -44,7 +44,7 @@ AbstractButton {
             }
             Amount {
                 amount: root.currency.value || ""
-                style: AppStyles.paragraph03.withColor(MyColors.neutralGrey500)
+                style: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
             }
         }
         DefaultText {

@@ -55,7 +55,7 @@ Rectangle {
             Layout.topMargin: 24
             label: I18n.t("New Password")
             hint: I18n.t("Enter Password")
-            hintStyle: AppStyles.paragraph03.withColor(MyColors.neutralGrey400)
+            hintStyle: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
             filled: true
             obscureText: !root.form.passwordVisible
             text: root.form.password
@@ -77,7 +77,7 @@ Rectangle {
             Layout.topMargin: 16
             label: I18n.t("Confirm New Password")
             hint: I18n.t("Confirm Password")
-            hintStyle: AppStyles.paragraph03.withColor(MyColors.neutralGrey400)
+            hintStyle: AppStyles.paragraph03.withColor(MyColors.neutralGrey600)
             filled: true
             obscureText: !root.form.confirmPasswordVisible
             text: root.form.confirmPassword

@@ -34,12 +34,12 @@ AbstractButton {
             Layout.fillWidth: true
             content: root.value
             capitalise: false
-            style: AppStyles.paragraph02.withColor("#696969")
+            style: AppStyles.paragraph02.withColor(MyColors.neutralGrey700)
         }
         DefaultText {
             Layout.rightMargin: Scaled.w(8)
             content: I18n.isRightToLeft ? "‹" : "›"
-            style: AppStyles.paragraph01SemiBold.withColor(MyColors.neutralGrey500)
+            style: AppStyles.paragraph01SemiBold.withColor(MyColors.neutralGrey600)
             Accessible.ignored: true
         }
     }

@@ -3,9 +3,9 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Velorapay
 
-// The dashboard's "Settings" page: notifications, preferences, auto-lock, legal, privacy and
-// security, then logging out and closing the account. Every group opens its dialogs on the
-// dashboard's dialog host.
+// The dashboard's "Settings" page: notifications, preferences, appearance, auto-lock, legal,
+// privacy and security, then logging out and closing the account. Every group opens its
+// dialogs on the dashboard's dialog host.
 ColumnLayout {
     id: root
 
@@ -111,6 +111,9 @@ ColumnLayout {
                         value: "USD"
                         onClicked: root.openDialog("PreferredCurrency.qml")
                     }
+                }
+                AppearanceCard {
+                    Layout.fillWidth: true
                 }
                 AutoLockCard {
                     Layout.fillWidth: true

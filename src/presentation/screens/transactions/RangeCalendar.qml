@@ -76,7 +76,7 @@ ColumnLayout {
             required property string shortName
             horizontalAlignment: Text.AlignHCenter
             content: shortName
-            style: AppStyles.paragraph04.withColor(MyColors.neutralGrey500)
+            style: AppStyles.paragraph04.withColor(MyColors.neutralGrey600)
         }
     }
     MonthGrid {
@@ -117,7 +117,7 @@ ColumnLayout {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 content: cell.text
-                style: AppStyles.paragraph03.withColor(cell.edge ? MyColors.white : (cell.offered ? MyColors.neutralGrey900 : MyColors.neutralGrey300))
+                style: AppStyles.paragraph03.withColor(cell.edge ? MyColors.onAccent : (cell.offered ? MyColors.neutralGrey900 : MyColors.neutralGrey300))
             }
         }
     }

@@ -59,7 +59,7 @@ Rectangle {
                 anchors.baseline: parent.children[0].baseline
                 content: root.details.unit
                 capitalise: false
-                style: AppStyles.paragraph01SemiBold.withColor(MyColors.neutralGrey500)
+                style: AppStyles.paragraph01SemiBold.withColor(MyColors.neutralGrey600)
             }
         }
         Row {
