@@ -3,7 +3,8 @@
 // The real pages in the real window, driven by object name on the offscreen platform, against
 // an in-process development backend over trusted HTTPS; shared by the page tests of this folder.
 // VELORAPAY_SNAPSHOT_DIR keeps a picture of each page on the way; VELORAPAY_SNAPSHOT_LOCALE
-// ("ar_AE") and VELORAPAY_SNAPSHOT_SIZE ("1280x800") take them in another language or size.
+// ("ar_AE") and VELORAPAY_SNAPSHOT_SIZE ("1280x800") take them in another language or size, and
+// VELORAPAY_SNAPSHOT_THEME=dark in the dark appearance, chosen as a person chooses it.
 
 #include "client_backend.h"
 #include "core/screen_scale.h"
@@ -11,6 +12,7 @@
 #include "lang/localization.h"
 #include "lang/translation_scope.h"
 #include "shell/app_window_fixture.h"
+#include "state/theme_cubit.h"
 #include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 
@@ -38,6 +40,8 @@ protected:
       TranslationScope::instance().setLocale(QLocale(locale));
     if (const QStringList size = qEnvironmentVariable("VELORAPAY_SNAPSHOT_SIZE").split('x'); size.size() == 2)
       view.resize(size[0].toInt(), size[1].toInt());
+    if (qEnvironmentVariable("VELORAPAY_SNAPSHOT_THEME") == QLatin1String("dark"))
+      app->blocProviders().themeCubit().onUpdateTheme(ThemeMode::Dark);
   }
   void TearDown() override {
     TranslationScope::instance().setLocale(QLocale("en_US"));
