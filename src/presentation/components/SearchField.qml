@@ -11,10 +11,13 @@ TextField {
     leftPadding: LayoutMirroring.enabled ? Scaled.w(16) : Scaled.w(44)
     rightPadding: LayoutMirroring.enabled ? Scaled.w(44) : Scaled.w(16)
     font.family: "Inter"
+    color: MyColors.neutralGrey900
+    placeholderTextColor: MyColors.placeholderTextColor
     Accessible.name: placeholderText
 
     background: Rectangle {
         radius: height / 2
+        color: MyColors.white
         border.color: root.activeFocus ? MyColors.alternativeViolet600 : MyColors.neutralGrey300
         border.width: 1
         Image {
