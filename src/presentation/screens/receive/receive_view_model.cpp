@@ -7,6 +7,7 @@
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
 #include "utilities/ui_services.h"
+#include "utilities/utils.h"
 
 #include <QBuffer>
 
@@ -115,12 +116,12 @@ QString ReceiveViewModel::usernameCaption() const {
 
 void ReceiveViewModel::copyAddress() const {
   if (hasAddress())
-    UiServices::instance().copyTextMarginToast(address());
+    Utils::copyTextMarginToast(address());
 }
 
 void ReceiveViewModel::copyUsername() const {
   if (hasUsername())
-    UiServices::instance().copyTextMarginToast(username_ + UsernameSuffix);
+    Utils::copyTextMarginToast(username_ + UsernameSuffix);
 }
 
 QVariantList ReceiveViewModel::shareWays() const {
