@@ -351,12 +351,17 @@ def switch(client, name):
 
 
 def settings(client):
-    """The settings page's dialogs open and close by name; "Log Out" leaves for the entry page."""
+    """The settings page's dialogs open and close by name, the appearance turns dark and back;
+    "Log Out" leaves for the entry page."""
     go_to(client, "Settings")
     client.shot("settings")
     switch(client, "Promotions")
+    for choice in ("Dark", "Light"):
+        client.focus(choice, "page tab")
+        client.press(choice, "page tab")
     for row, dialog in (("Legal", "Legal"), ("Preferred Currency: USD", "Preferred Currency"),
                         ("Preferred Language: English", "Languages")):
+        client.focus(row)
         client.press(row)
         client.find(dialog, "dialog")
         client.press("Cancel")
