@@ -2,7 +2,8 @@
 
 #include "state/navigator.h"
 
-ConnectivityMonitor::ConnectivityMonitor(Connectivity& connectivity, QObject* parent) : QObject(parent) {
+ConnectivityMonitor::ConnectivityMonitor(Connectivity& connectivity, Navigator& navigator, QObject* parent)
+    : QObject(parent), navigator_(navigator) {
   connect(&connectivity, &Connectivity::changed, this, &ConnectivityMonitor::onConnectivityChanged);
 }
 
@@ -15,7 +16,6 @@ bool ConnectivityMonitor::isOnline(const QList<Connectivity::Kind>& kinds) {
 void ConnectivityMonitor::onConnectivityChanged(const QList<Connectivity::Kind>& kinds) {
   if (isOnline(kinds))
     return;
-  Navigator* navigator = Navigator::instance();
-  if (navigator && !navigator->currentPath().contains(QLatin1String("internet-connection")))
-    navigator->push(Route::internetConnection());
+  if (!navigator_.currentPath().contains(QLatin1String("internet-connection")))
+    navigator_.push(Route::internetConnection());
 }

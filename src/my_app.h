@@ -17,8 +17,9 @@ class ConnectivityMonitor;
 class Repository;
 
 // The application object mounted in the window: the one Repository, the four state holders,
-// the router and the sessions (which it makes the process-wide ones), the connectivity
-// monitor, the update notice and the key bindings. Lives for the whole run; pages find it with instance().
+// the router and the sessions, the connectivity monitor, the update notice and the key
+// bindings. Lives for the whole run. The window hands it to its root item (the required
+// property "app"); what QML makes under that item finds it with of().
 class MyApp : public QObject {
   Q_OBJECT
   QML_ELEMENT
@@ -30,8 +31,9 @@ public:
   MyApp(Connectivity* connectivity, std::unique_ptr<Repository> repository, QObject* parent = nullptr);
   ~MyApp() override;
 
-  // The application of this run, or null before it is created.
-  static MyApp* instance();
+  // The application of the window whose QML made `object`, read through the contexts it was
+  // made in; null for an object made outside such a window (a page loaded on its own).
+  static MyApp* of(const QObject* object);
 
   AppRouter* router() { return &router_; }
   BlocProviders& blocProviders() { return blocProviders_; }

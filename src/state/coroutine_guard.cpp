@@ -1,15 +1,11 @@
 #include "state/coroutine_guard.h"
 
-#include "state/sessions.h"
-#include "state/user_session.h"
+#include "data/repositories/repository.h"
 
-CoroutineGuard::CoroutineGuard(QObject* owner, RequestGenerations* generations)
-    : owner_(owner), generations_(generations) {
+CoroutineGuard::CoroutineGuard(QObject* owner, const Repository& repository, RequestGenerations* generations)
+    : owner_(owner), generations_(generations), currentSession_(repository.session()), session_(*currentSession_) {
   if (generations_)
     generation_ = generations_->next();
-  Sessions* sessions = Sessions::instance();
-  session_ = sessions ? sessions->current() : nullptr;
-  hadSession_ = session_ != nullptr;
 }
 
 bool CoroutineGuard::stillWanted() const {
@@ -17,5 +13,5 @@ bool CoroutineGuard::stillWanted() const {
     return false;
   if (generations_ && !generations_->isCurrent(generation_))
     return false;
-  return !hadSession_ || (session_ && !session_->ended());
+  return !currentSession_ || *currentSession_ == session_;
 }

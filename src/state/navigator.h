@@ -20,10 +20,4 @@ public:
   virtual void resetTo(const Route& route) = 0;
   // The routes open, the top one last.
   virtual const QList<Route>& stack() const = 0;
-
-  // The process-wide router; set once at start (tests set their own).
-  static Navigator* instance();
-  static void setInstance(Navigator* navigator);
-  // Replaces the top route of the process-wide router; without one, logs and does nothing.
-  static void replaceTop(const Route& route);
 };

@@ -15,11 +15,6 @@
 Q_LOGGING_CATEGORY(lcSessions, "velorapay.sessions")
 
 namespace {
-QPointer<Sessions>& registeredSessions() {
-  static QPointer<Sessions> sessions;
-  return sessions;
-}
-
 // A record that cannot be read, or whose "value" is missing (read as "0"), holds no passcode.
 bool holdsPasscode(const QString& decoded) {
   const auto record = CredentialsRecord::fromJsonText(decoded);
@@ -33,23 +28,11 @@ bool unlockOnTop(const Navigator& navigator) {
 
 Sessions::Sessions(Navigator& navigator, SessionCubit& sessionCubit, Repository& repository, QObject* parent)
     : QObject(parent), navigator_(navigator), sessionCubit_(sessionCubit), repository_(repository) {
+  connect(&repository_.sessionEvents(), &SessionEvents::expired, this, &Sessions::onExpired);
   renew();
 }
 
 Sessions::~Sessions() = default;
-
-Sessions* Sessions::instance() {
-  return registeredSessions().data();
-}
-
-void Sessions::setInstance(Sessions* sessions) {
-  // The process-wide sessions, and they alone, answer the transport's reports.
-  if (Sessions* previous = registeredSessions().data())
-    QObject::disconnect(&SessionEvents::instance(), &SessionEvents::expired, previous, &Sessions::onExpired);
-  registeredSessions() = sessions;
-  if (sessions)
-    connect(&SessionEvents::instance(), &SessionEvents::expired, sessions, &Sessions::onExpired);
-}
 
 void Sessions::renew() {
   // Answers to the ended session's requests are dropped from here on.
@@ -79,9 +62,10 @@ void Sessions::pushTokenHandedOut(const QString& token) {
   current_->setPushToken(token);
 }
 
-void Sessions::startedLive(Session session) {
+void Sessions::startedLive(Session session, const Route& to) {
   current_->setLive(true);
   sessionCubit_.onUpdateSession(std::move(session));
+  resetTo(to);
 }
 
 void Sessions::entered(const Route& to) {

@@ -24,17 +24,12 @@ public:
   Sessions(Navigator& navigator, SessionCubit& sessionCubit, Repository& repository, QObject* parent = nullptr);
   ~Sessions() override;
 
-  // The sessions of this run, which answer the transport's reports of an expired session;
-  // set by the application (tests set their own).
-  static Sessions* instance();
-  static void setInstance(Sessions* sessions);
-
   // Never null.
   UserSession* current() const { return current_.get(); }
 
   // The start page found the session the stored cookie names still live: it goes on, with the
-  // account record the backend gave.
-  void startedLive(Session session);
+  // account record the backend gave, and `to` (the unlock or the entry page) alone on the stack.
+  void startedLive(Session session, const Route& to);
   // An account signed in (a first sign-in, the end of a sign-up, a sign-in after a logout or
   // over an expired session): a new session with its record published, and `to` alone on the
   // route stack; without `to` the page on show stays (the registration wizard goes on).

@@ -33,7 +33,7 @@ protected:
   // The page as the start page leaves it: over a live session it found, or over an expired one.
   void startPage(const char* state) {
     if (QByteArray(state) == "live")
-      sessions.startedLive(Session(sessionCubit.session()));
+      sessions.startedLive(Session(sessionCubit.session()), Route::userValidation());
     viewModel->start();
   }
   void settle() {
@@ -74,7 +74,7 @@ TEST_P(LiveUnlock, ChecksThePasscodeAgainstTheHeldSessionWithoutAsking) {
     EXPECT_EQ(stackNames().last(), *GetParam().opens);
     EXPECT_FALSE(viewModel->hasError());
   } else {
-    EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::SplashRoute});
+    EXPECT_EQ(stackNames(), QList<Route::Name>{Route::Name::UserValidationRoute}) << "the unlock page stays";
     EXPECT_TRUE(viewModel->hasError());
   }
 }

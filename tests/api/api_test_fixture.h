@@ -75,14 +75,10 @@ protected:
     PlatformServices::instance().clear();
     PlatformServices::instance().registerService(PlatformServices::SecureStore, &store);
     PlatformServices::instance().registerService(PlatformServices::Preferences, &preferences);
-    Navigator::setInstance(&router);
-    Sessions::setInstance(&sessions);
     Utils::setClock([] { return QDateTime(QDate(2024, 3, 5), QTime(10, 20), Qt::UTC); });
   }
   void TearDown() override {
     Utils::setClock({});
-    Navigator::setInstance(nullptr);
-    Sessions::setInstance(nullptr);
     PlatformServices::instance().clear();
   }
 

@@ -87,7 +87,7 @@ TEST_F(AutoLockTest, InputStartsTheTimeAgain) {
 }
 
 TEST_F(AutoLockTest, AnExpiredSessionIsLeftToItsOwnUnlock) {
-  emit SessionEvents::instance().expired(SessionEvents::Expiry::Unlock);
+  emit repository.sessionEvents().expired(SessionEvents::Expiry::Unlock);
   ASSERT_TRUE(waitForLock());
   AutoLock autoLock(sessions);
   idleFor(1h);

@@ -12,11 +12,7 @@ using Kind = Connectivity::Kind;
 
 class ConnectivityMonitorTest : public ::testing::Test {
 protected:
-  ConnectivityMonitorTest() {
-    Navigator::setInstance(&router);
-    router.replace(Route::dashboard());
-  }
-  ~ConnectivityMonitorTest() override { Navigator::setInstance(nullptr); }
+  ConnectivityMonitorTest() { router.replace(Route::dashboard()); }
 
   QStringList paths() const {
     QStringList out;
@@ -27,7 +23,7 @@ protected:
 
   AppRouter router;
   ScriptedConnectivity connectivity;
-  ConnectivityMonitor monitor{connectivity};
+  ConnectivityMonitor monitor{connectivity, router};
 };
 
 struct NotificationCase {
@@ -85,7 +81,7 @@ class NoInternetRetry : public ConnectivityMonitorTest, public ::testing::WithPa
 TEST_P(NoInternetRetry, ClosesThePageOrWarns) {
   connectivity.report({Kind::None});
   connectivity.kinds = GetParam().kinds;
-  InternetConnectionController controller(&connectivity);
+  InternetConnectionController controller(&connectivity, &router);
   // What the retry asks of the toasts, whatever an earlier case left showing.
   QSignalSpy asked(&fToast(), &ToastService::requested);
 

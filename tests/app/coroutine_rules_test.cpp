@@ -16,8 +16,10 @@ using namespace std::chrono_literals;
 // A view model in miniature: one operation that waits, then acts on the owner.
 class Owner : public QObject {
 public:
+  explicit Owner(const Repository& repository) : repository_(repository) {}
+
   QCoro::Task<void> operation(bool fail, bool newest = false) {
-    CoroutineGuard guard(this, newest ? &generations : nullptr);
+    CoroutineGuard guard(this, repository_, newest ? &generations : nullptr);
     const auto hold = working.hold();
     OverlayScope busy;
     co_await QCoro::sleepFor(20ms);
@@ -32,6 +34,9 @@ public:
   int actedOn = 0;
   WorkingFlag working{[this] { ++changes; }};
   RequestGenerations generations;
+
+private:
+  const Repository& repository_;
 };
 
 // Runs the operation to its end, swallowing what it throws.
@@ -50,7 +55,7 @@ void finish(QCoro::Task<void> task) {
 class CoroutineRules : public ApiFixture {};
 
 TEST_F(CoroutineRules, AnExceptionLeavesNoOverlayAndNoWorkingFlagBehind) {
-  Owner owner;
+  Owner owner{repository};
   finish(owner.operation(true));
   EXPECT_FALSE(owner.working.isOn());
   EXPECT_EQ(owner.changes, 2) << "on, then off";
@@ -59,7 +64,7 @@ TEST_F(CoroutineRules, AnExceptionLeavesNoOverlayAndNoWorkingFlagBehind) {
 }
 
 TEST_F(CoroutineRules, OverlappingOperationsKeepTheFlagOnUntilTheLastEnds) {
-  Owner owner;
+  Owner owner{repository};
   auto first = owner.operation(false);
   auto second = owner.operation(false);
   EXPECT_TRUE(owner.working.isOn());
@@ -72,7 +77,7 @@ TEST_F(CoroutineRules, OverlappingOperationsKeepTheFlagOnUntilTheLastEnds) {
 }
 
 TEST_F(CoroutineRules, AClosedOwnersOperationActsOnNothing) {
-  auto owner = std::make_unique<Owner>();
+  auto owner = std::make_unique<Owner>(repository);
   auto task = owner->operation(false);
   owner.reset(); // the page closed while the operation waited
   finish(std::move(task));
@@ -80,7 +85,7 @@ TEST_F(CoroutineRules, AClosedOwnersOperationActsOnNothing) {
 }
 
 TEST_F(CoroutineRules, OnlyTheNewestOfAnOwnersRequestsIsActedOn) {
-  Owner owner;
+  Owner owner{repository};
   auto older = owner.operation(false, true);
   auto newer = owner.operation(false, true);
   finish(std::move(newer));
@@ -94,7 +99,7 @@ TEST_F(CoroutineRules, OnlyTheNewestOfAnOwnersRequestsIsActedOn) {
 }
 
 TEST_F(CoroutineRules, AnOperationOfASessionThatEndedActsOnNothing) {
-  Owner owner;
+  Owner owner{repository};
   auto task = owner.operation(false);
   const quint64 started = sessions.current()->serial();
   sessions.signOut(std::nullopt);

@@ -37,9 +37,6 @@ private:
 
 class Onboarding : public ::testing::Test {
 protected:
-  void SetUp() override { Navigator::setInstance(&navigator); }
-  void TearDown() override { Navigator::setInstance(nullptr); }
-
   bool handedOverOnce() const {
     return navigator.replaces == QList<Route>{Route::auth()} && navigator.pushes.isEmpty() &&
            navigator.resets.isEmpty();
@@ -60,7 +57,7 @@ class OnboardingProgress : public Onboarding, public ::testing::WithParamInterfa
 
 TEST_P(OnboardingProgress, HandsOverOnceAtTheLastWholeSecond) {
   const ProgressCase& c = GetParam();
-  OnboardController controller(&playable, 1h);
+  OnboardController controller(&playable, &navigator, 1h);
   controller.loaded();
   for (int i = 0; i < static_cast<int>(c.positionsMs.size()); ++i) {
     controller.progressed(c.positionsMs[i], c.durationMs);
@@ -89,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Onboarding, PlaysTheBundledFilmFromAFileThatGoesWithThePage) {
   QString path;
   {
-    OnboardController controller(&playable, 1h);
+    OnboardController controller(&playable, &navigator, 1h);
     ASSERT_TRUE(controller.film().isLocalFile());
     path = controller.film().toLocalFile();
     QFile copy(path), bundled(QStringLiteral(":/assets/videos/onboard-intro.mp4"));
@@ -101,7 +98,7 @@ TEST_F(Onboarding, PlaysTheBundledFilmFromAFileThatGoesWithThePage) {
 }
 
 TEST_F(Onboarding, PlaysOnceLoadedAndPausesAtTheHandOver) {
-  OnboardController controller(&playable, 1h);
+  OnboardController controller(&playable, &navigator, 1h);
   QSignalSpy playing(&controller, &OnboardController::playingChanged);
   EXPECT_FALSE(controller.playing());
 
@@ -122,7 +119,7 @@ struct FailureCase {
 class OnboardingFailure : public Onboarding, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(OnboardingFailure, HandsOverAtOnce) {
-  OnboardController controller(&playable, 1h);
+  OnboardController controller(&playable, &navigator, 1h);
   GetParam().report(controller);
   EXPECT_TRUE(controller.done());
   EXPECT_FALSE(controller.playing());
@@ -159,21 +156,21 @@ INSTANTIATE_TEST_SUITE_P(Table, OnboardingFailure,
 
 TEST_F(Onboarding, MachineThatCannotPlayTheFilmHandsOverOnceThePageIsUp) {
   FixedVideo unplayable(false);
-  OnboardController controller(&unplayable, 1h);
+  OnboardController controller(&unplayable, &navigator, 1h);
   EXPECT_TRUE(navigator.replaces.isEmpty()); // not while the page is being put up
   EXPECT_TRUE(QTest::qWaitFor([&] { return controller.done(); }, 5000));
   EXPECT_TRUE(handedOverOnce());
 }
 
 TEST_F(Onboarding, FilmThatNeverStartsHandsOver) {
-  OnboardController controller(&playable, 50ms);
+  OnboardController controller(&playable, &navigator, 50ms);
   controller.progressed(0, 0); // a report that shows no progress keeps nothing alive
   EXPECT_TRUE(QTest::qWaitFor([&] { return controller.done(); }, 5000));
   EXPECT_TRUE(handedOverOnce());
 }
 
 TEST_F(Onboarding, FilmThatStopsMovingHandsOver) {
-  OnboardController controller(&playable, 50ms);
+  OnboardController controller(&playable, &navigator, 50ms);
   controller.loaded();
   controller.progressed(3000, 12400);
   EXPECT_TRUE(QTest::qWaitFor([&] { return controller.done(); }, 5000));
@@ -181,7 +178,7 @@ TEST_F(Onboarding, FilmThatStopsMovingHandsOver) {
 }
 
 TEST_F(Onboarding, CoveredPageWaitsAndHandsOverWhenShownAgain) {
-  OnboardController controller(&playable, 1h);
+  OnboardController controller(&playable, &navigator, 1h);
   controller.loaded();
   controller.setCovered(true); // the no-internet page lies over the film
   EXPECT_FALSE(controller.playing());
@@ -196,7 +193,7 @@ TEST_F(Onboarding, CoveredPageWaitsAndHandsOverWhenShownAgain) {
 }
 
 TEST_F(Onboarding, CoveredFilmResumesWhenShownAgain) {
-  OnboardController controller(&playable, 1h);
+  OnboardController controller(&playable, &navigator, 1h);
   controller.loaded();
   controller.setCovered(true);
   controller.setCovered(false);

@@ -72,14 +72,14 @@ TEST_F(SessionsTest, SigningOutForgetsTheSessionRecord) {
   EXPECT_EQ(sessionCubit.session().username(), "");
 }
 
-// Only the sessions of the running application answer the transport's reports.
-TEST_F(SessionsTest, OnlyTheProcessWideSessionsAnswerAnExpiry) {
+// An expiry reaches only the sessions whose repository's request saw it.
+TEST_F(SessionsTest, AnExpiryReachesOnlyTheSessionsOfItsRepository) {
   AppRouter otherRouter;
   Repository otherRepository;
   Sessions other(otherRouter, sessionCubit, otherRepository);
   router.resetTo(Route::dashboard());
   otherRouter.resetTo(Route::dashboard());
-  emit SessionEvents::instance().expired(SessionEvents::Expiry::Restart);
+  emit repository.sessionEvents().expired(SessionEvents::Expiry::Restart);
   EXPECT_EQ(stackNames(), QList<N>{N::SplashRoute});
   EXPECT_EQ(otherRouter.currentRoute().name, N::DashboardRoute);
 }

@@ -1,14 +1,15 @@
 #include "api/api_test_fixture.h"
 #include "lang/translation_scope.h"
 #include "main.h"
+#include "my_app.h"
 #include "platform/connectivity.h"
 #include "services/quick_window_manager.h"
 
 #include <QQuickItem>
 #include <QQuickView>
 #include <algorithm>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 class SteadyConnectivity : public Connectivity {
@@ -61,14 +62,15 @@ TEST_P(StartTest, MountsTheApplicationInTheStoredLanguageAndShowsTheWindow) {
   EXPECT_EQ(TranslationScope::instance().locale(), GetParam().expected);
   ASSERT_EQ(view.status(), QQuickView::Ready) << view.errors().value(0).toString().toStdString();
 
-  // The router starts on the splash and is the process-wide one.
-  ASSERT_NE(Navigator::instance(), nullptr);
-  EXPECT_EQ(Navigator::instance()->currentPath(), "/");
+  // The window's root item holds the application, whose router starts on the splash.
+  auto* app = view.rootObject()->property("app").value<MyApp*>();
+  ASSERT_NE(app, nullptr);
+  EXPECT_EQ(app->router()->currentPath(), "/");
   auto* pages = view.rootObject()->findChild<QQuickItem*>("routeStack");
   ASSERT_NE(pages, nullptr);
   auto shownPage = [pages] { return pages->property("currentItem").value<QQuickItem*>()->objectName(); };
   EXPECT_EQ(shownPage(), "splashPage");
-  Navigator::instance()->replace(Route::dashboard());
+  app->router()->replace(Route::dashboard());
   EXPECT_EQ(shownPage(), "dashboardPage");
 
   // The stores were opened early.

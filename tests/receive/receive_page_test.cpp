@@ -1,19 +1,21 @@
 #include "controls/control_fixture.h"
 #include "data/repositories/repository.h"
 #include "my_app.h"
+
 #include "receive/receive_wallet.h"
 #include "state/session_cubit.h"
 #include "support/toast_recorder.h"
+#include <QQmlContext>
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -29,6 +31,8 @@ protected:
     PlatformServices::instance().clear();
     PlatformServices::instance().registerService(PlatformServices::Share, &share);
     PlatformServices::instance().registerService(PlatformServices::FileLocations, &documents);
+    // As the window hands the application to what it shows.
+    engine.rootContext()->setContextProperty(QStringLiteral("app"), &app);
   }
   void TearDown() override {
     ControlFixture::TearDown();

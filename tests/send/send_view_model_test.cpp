@@ -66,7 +66,7 @@ protected:
   }
 
   QDateTime now = QDateTime(QDate(2024, 3, 5), QTime(10, 20), Qt::UTC);
-  SendViewModel viewModel{repository, sessionCubit};
+  SendViewModel viewModel{repository, sessionCubit, sessions};
   ToastRecorder recorder;
 };
 

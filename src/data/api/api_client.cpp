@@ -150,11 +150,6 @@ Json statusMember(const JsonDocument& body) {
   return status ? toJson(*status) : Json();
 }
 
-// The transport only reports an expired session; the application decides where to go.
-void reportExpired(SessionEvents::Expiry expiry) {
-  emit SessionEvents::instance().expired(expiry);
-}
-
 ApiException dropped(const QString& command) {
   qCInfo(lcHttp).noquote() << command << "dropped: the session that sent it has ended";
   return ApiException(QStringLiteral("the session that sent the request has ended"), ApiException::Kind::Dropped);
@@ -227,15 +222,16 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
         Utils::setCookie(*cookie);
     if (status == 200 && reportsSessionTimeout(replyJson)) {
       qCInfo(lcHttp).noquote() << command << "reported an expired session";
-      reportExpired(SessionEvents::Expiry::Unlock); // the caller reads the reply as a failure
+      emit repository_.sessionEvents().expired(
+          SessionEvents::Expiry::Unlock); // the caller reads the reply as a failure
     }
     co_return ApiReply{status, std::move(replyJson), bytes.size()};
   }
 
   qCWarning(lcHttp).noquote() << command << "failed with status" << status;
   if (status == 401)
-    reportExpired(SessionEvents::Expiry::Unlock);
+    emit repository_.sessionEvents().expired(SessionEvents::Expiry::Unlock);
   else if (status <= 400 && reportsLoginRequired(replyJson))
-    reportExpired(SessionEvents::Expiry::Restart);
+    emit repository_.sessionEvents().expired(SessionEvents::Expiry::Restart);
   throw ApiException(statusMember(replyJson));
 }

@@ -64,7 +64,8 @@ public:
 
   // Posts one command. Returns the reply for a status of 200 to 299; throws ApiException
   // for any other status, a redirect, or no reply. Stores a cookie that an accepted reply
-  // to a command sent with the cookie sets, and reports an expired session (SessionEvents).
+  // to a command sent with the cookie sets, and reports an expired session to the repository's
+  // session events.
   QCoro::Task<ApiReply> postData(nlohmann::ordered_json body, bool sendCookie,
                                  std::optional<QString> customizedCookie = std::nullopt);
   // How many commands of this process are under way (on the window's thread): what a caller

@@ -3,7 +3,8 @@
 #include <QObject>
 
 // What the transport saw of the session, told to whoever decides what follows: the
-// transport itself never navigates.
+// transport itself never navigates. Each repository has its own, so a report reaches only the
+// sessions of the application whose request saw it.
 class SessionEvents : public QObject {
   Q_OBJECT
 public:
@@ -13,11 +14,8 @@ public:
   };
   Q_ENUM(Expiry)
 
-  static SessionEvents& instance();
+  using QObject::QObject;
 
 signals:
   void expired(SessionEvents::Expiry expiry);
-
-private:
-  SessionEvents() = default;
 };

@@ -2,6 +2,7 @@
 
 #include "data/api/apis/authentication_api.h"
 #include "data/api/apis/customers_api.h"
+#include "data/api/session_events.h"
 
 #include <memory>
 
@@ -25,9 +26,12 @@ public:
   // application went is dropped as well.
   std::shared_ptr<const quint64> session() const { return session_; }
   void setSession(quint64 serial) { *session_ = serial; }
+  // What the transport saw of the current session (an expiry), for the sessions to act on.
+  SessionEvents& sessionEvents() { return sessionEvents_; }
 
 private:
   std::shared_ptr<quint64> session_ = std::make_shared<quint64>(0);
+  SessionEvents sessionEvents_;
   AuthenticationApi authenticationApi_;
   CustomersApi customersApi_;
 };

@@ -1,18 +1,17 @@
 #include "presentation/screens/auth/auth_view_model.h"
 
-#include "presentation/screens/page_view_model.h"
+#include "my_app.h"
 #include "presentation/screens/register/register_view_model.h"
 #include "presentation/screens/reset_password/reset_password_view_model.h"
 
-AuthViewModel::AuthViewModel(QObject* parent)
-    : QObject(parent), registration_(pageViewModel<RegisterViewModel>([this](MyApp& app) {
-        return std::make_unique<RegisterViewModel>(app.repository(), app.blocProviders().sessionCubit(), app.sessions(),
-                                                   this);
-      })),
-      passwordReset_(pageViewModel<ResetPasswordViewModel>([this](MyApp& app) {
-        return std::make_unique<ResetPasswordViewModel>(app.repository(), app.blocProviders().sessionCubit(),
-                                                        app.sessions(), this);
-      })) {}
+AuthViewModel::AuthViewModel(QObject* parent) : PageState(parent) {}
+
+void AuthViewModel::attach(MyApp& app) {
+  registration_ =
+      std::make_unique<RegisterViewModel>(app.repository(), app.blocProviders().sessionCubit(), app.sessions(), this);
+  passwordReset_ = std::make_unique<ResetPasswordViewModel>(app.repository(), app.blocProviders().sessionCubit(),
+                                                            app.sessions(), this);
+}
 
 AuthViewModel::~AuthViewModel() = default;
 

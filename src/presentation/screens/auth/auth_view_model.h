@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/screens/page_state.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -14,7 +16,7 @@ Q_MOC_INCLUDE("presentation/screens/reset_password/reset_password_view_model.h")
 // (the user cannot swipe; steps move them), the passcode typed during registration, and the
 // registration and password-reset view models that the step pages of each tab share. One per
 // entry page.
-class AuthViewModel : public QObject {
+class AuthViewModel : public PageState {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(int signInPage READ signInPage NOTIFY signInPageChanged)
@@ -58,6 +60,7 @@ signals:
   void passcodeChanged();
 
 private:
+  void attach(MyApp& app) override;
   void setMove(int milliseconds);
 
   int signInPage_ = 0;

@@ -3,7 +3,7 @@
 #include "my_app.h"
 
 void ClaimUsernameFormState::componentComplete() {
-  MyApp* app = MyApp::instance();
+  MyApp* app = MyApp::of(this);
   if (!app)
     return;
   viewModel_ = std::make_unique<ClaimUsernameViewModel>(app->repository(), app->blocProviders().sessionCubit(),

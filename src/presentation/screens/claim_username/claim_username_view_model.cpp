@@ -74,7 +74,7 @@ void ClaimUsernameViewModel::submit() {
 }
 
 QCoro::Task<void> ClaimUsernameViewModel::checkUserNameAvailability() {
-  CoroutineGuard guard(this, &checks_);
+  CoroutineGuard guard(this, repository_, &checks_);
   const QString asked = username_;
   const UsernameAvailabilityResponse reply = co_await repository_.customersApi().checkUsernameAvailability(asked);
   if (!guard)
@@ -89,7 +89,7 @@ QCoro::Task<void> ClaimUsernameViewModel::checkUserNameAvailability() {
 }
 
 QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().addUsername(username_);

@@ -124,7 +124,7 @@ void ContactFormViewModel::startCheck(bool now) {
 }
 
 QCoro::Task<void> ContactFormViewModel::checkUsername(QString username) {
-  CoroutineGuard guard(this, &checks_);
+  CoroutineGuard guard(this, repository_, &checks_);
   const Outcome<UsernameAvailabilityResponse> reply =
       co_await repository_.customersApi().checkUsernameAvailabilityOutcome(username);
   if (!guard)
@@ -137,7 +137,7 @@ QCoro::Task<void> ContactFormViewModel::checkUsername(QString username) {
 }
 
 QCoro::Task<void> ContactFormViewModel::checkAddress(QString address) {
-  CoroutineGuard guard(this, &checks_);
+  CoroutineGuard guard(this, repository_, &checks_);
   const ValidateAddressResponse reply = co_await repository_.customersApi().validateAddress(address);
   if (!guard)
     co_return;
@@ -237,7 +237,7 @@ std::optional<ContactsModel> ContactFormViewModel::record() {
 QCoro::Task<void> ContactFormViewModel::save(ContactsModel contact) {
   if (!contacts_)
     co_return;
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   bool done = false;
   if (editing_) {

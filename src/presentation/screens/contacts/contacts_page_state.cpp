@@ -14,13 +14,12 @@ ContactsViewModel* sessionContacts(MyApp& app) {
 
 } // namespace
 
-ContactsPageState::ContactsPageState(QObject* parent) : QObject(parent) {
-  if (MyApp* app = MyApp::instance())
-    viewModel_ = sessionContacts(*app);
+void ContactsPageState::attach(MyApp& app) {
+  viewModel_ = sessionContacts(app);
 }
 
 void ContactFormState::componentComplete() {
-  MyApp* app = MyApp::instance();
+  MyApp* app = MyApp::of(this);
   ContactsViewModel* contacts = app ? sessionContacts(*app) : nullptr;
   if (!contacts)
     return;

@@ -2,6 +2,7 @@
 
 #include "presentation/screens/contacts/contact_form_view_model.h"
 #include "presentation/screens/contacts/contacts_view_model.h"
+#include "presentation/screens/page_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,16 +11,17 @@
 #include <memory>
 
 // What the contacts page and the contact picker hold: the session's contacts view model.
-class ContactsPageState : public QObject {
+class ContactsPageState : public PageState {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(ContactsViewModel* viewModel READ viewModel CONSTANT)
 
 public:
-  explicit ContactsPageState(QObject* parent = nullptr);
+  using PageState::PageState;
   ContactsViewModel* viewModel() const { return viewModel_; }
 
 private:
+  void attach(MyApp& app) override;
   QPointer<ContactsViewModel> viewModel_;
 };
 

@@ -26,8 +26,8 @@ bool contains(const std::optional<QString>& text, const QString& part) {
 
 } // namespace
 
-ContactsViewModel::ContactsViewModel(Repository& repository, SessionCubit& sessionCubit,
-                                     TransactionViewModel* history, QObject* parent)
+ContactsViewModel::ContactsViewModel(Repository& repository, SessionCubit& sessionCubit, TransactionViewModel* history,
+                                     QObject* parent)
     : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), history_(history) {
   // The history may arrive after the details opened (its first load): the list follows it.
   if (history_)
@@ -103,7 +103,8 @@ QVariantMap ContactsViewModel::selected() const {
           {QStringLiteral("username"), c.username.value_or(QString())},
           {QStringLiteral("address"), c.address.value_or(QString())},
           {QStringLiteral("value"), c.isInternal ? c.username.value_or(QString()) : c.address.value_or(QString())},
-          {QStringLiteral("subtitle"), c.isInternal ? ContactListModel::internalSubtitle(c) : c.address.value_or(QString())},
+          {QStringLiteral("subtitle"),
+           c.isInternal ? ContactListModel::internalSubtitle(c) : c.address.value_or(QString())},
           {QStringLiteral("currencyImage"), c.isInternal ? QString() : c.addressCurrencyImage}};
 }
 
@@ -182,7 +183,7 @@ void ContactsViewModel::deleteContact() {
 QCoro::Task<void> ContactsViewModel::removeSelected() {
   if (!selected_)
     co_return;
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const StoredContact chosen = *selected_;
   const qsizetype hint = selectedIndex_;
   const bool removed = co_await remove(chosen, hint);
@@ -243,7 +244,7 @@ QCoro::Task<bool> ContactsViewModel::change(Change kind, StoredContact chosen, q
 }
 
 QCoro::Task<bool> ContactsViewModel::save(ContactList list, QString done, QString failed) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = saving_.hold();
   OverlayScope busy;
   // Encoded before the co_await: GCC 12 cannot keep a temporary alive across one.

@@ -12,21 +12,24 @@
 
 #include <QTimeZone>
 
-CurrencyDetailsViewModel::CurrencyDetailsViewModel(QObject* parent)
-    : CurrencyDetailsViewModel(MyApp::instance() ? &MyApp::instance()->repository() : nullptr,
-                               MyApp::instance() ? &MyApp::instance()->blocProviders().sessionCubit() : nullptr,
-                               parent) {}
+CurrencyDetailsViewModel::CurrencyDetailsViewModel(QObject* parent) : PageState(parent) {}
 
 CurrencyDetailsViewModel::CurrencyDetailsViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
-    : CurrencyDetailsViewModel(&repository, &sessionCubit, parent) {}
+    : PageState(parent) {
+  use(repository, sessionCubit);
+}
 
-CurrencyDetailsViewModel::CurrencyDetailsViewModel(Repository* repository, SessionCubit* sessionCubit, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
-  if (sessionCubit_)
-    connect(sessionCubit_, &SessionCubit::stateChanged, this, [this] {
-      findAgain();
-      rows_.setCurrencies(sessionCubit_->session().currencyList);
-    });
+void CurrencyDetailsViewModel::attach(MyApp& app) {
+  use(app.repository(), app.blocProviders().sessionCubit());
+}
+
+void CurrencyDetailsViewModel::use(Repository& repository, SessionCubit& sessionCubit) {
+  repository_ = &repository;
+  sessionCubit_ = &sessionCubit;
+  connect(sessionCubit_, &SessionCubit::stateChanged, this, [this] {
+    findAgain();
+    rows_.setCurrencies(sessionCubit_->session().currencyList);
+  });
 }
 
 QVariantMap CurrencyDetailsViewModel::currency() const {
@@ -67,7 +70,7 @@ void CurrencyDetailsViewModel::getCurrencyTransaction() {
 QCoro::Task<void> CurrencyDetailsViewModel::load() {
   if (!repository_ || !selectedCurrency_)
     co_return;
-  CoroutineGuard guard(this, &loads_);
+  CoroutineGuard guard(this, *repository_, &loads_);
   const auto working = loading_.hold();
   std::optional<OverlayScope> busy;
   if (!loaded_)

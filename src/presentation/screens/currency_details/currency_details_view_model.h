@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/currency_model.h"
+#include "presentation/screens/page_state.h"
 #include "presentation/screens/transactions/transaction_list_model.h"
 #include "state/coroutine_guard.h"
 #include "utilities/working_flag.h"
@@ -17,7 +18,7 @@ class SessionCubit;
 // One opening of a currency's details: the currency as the session holds it now, and its
 // transactions as rows grouped by local day (the `day` role), in the backend's order. Owned
 // by the dialog. A failed load keeps what was shown and says so.
-class CurrencyDetailsViewModel : public QObject {
+class CurrencyDetailsViewModel : public PageState {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(bool found READ found NOTIFY currencyChanged)
@@ -53,11 +54,12 @@ signals:
   void loadStateChanged();
 
 private:
-  CurrencyDetailsViewModel(Repository* repository, SessionCubit* sessionCubit, QObject* parent);
+  void attach(MyApp& app) override;
+  void use(Repository& repository, SessionCubit& sessionCubit);
   void findAgain();
 
-  Repository* repository_;
-  SessionCubit* sessionCubit_;
+  Repository* repository_ = nullptr;
+  SessionCubit* sessionCubit_ = nullptr;
   QString coin_;
   QString type_;
   QString network_;

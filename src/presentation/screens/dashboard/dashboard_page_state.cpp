@@ -7,14 +7,11 @@
 
 #include <QTextBoundaryFinder>
 
-DashboardPageState::DashboardPageState(QObject* parent) : QObject(parent) {
-  MyApp* app = MyApp::instance();
-  if (!app)
-    return;
-  viewModel_ = &SessionViewModels::dashboard(*app->sessions().current());
-  updateNotice_ = &app->updateNotice();
-  connect(&app->blocProviders().sessionCubit(), &SessionCubit::stateChanged, this,
-          &DashboardPageState::avatarLetterChanged);
+void DashboardPageState::attach(MyApp& app) {
+  viewModel_ = &SessionViewModels::dashboard(*app.sessions().current());
+  updateNotice_ = &app.updateNotice();
+  sessionCubit_ = &app.blocProviders().sessionCubit();
+  connect(sessionCubit_, &SessionCubit::stateChanged, this, &DashboardPageState::avatarLetterChanged);
 }
 
 QString DashboardPageState::firstCharacter(const QString& text) {
@@ -24,6 +21,5 @@ QString DashboardPageState::firstCharacter(const QString& text) {
 }
 
 QString DashboardPageState::avatarLetter() const {
-  MyApp* app = MyApp::instance();
-  return app ? firstCharacter(app->blocProviders().sessionCubit().session().username()) : QString();
+  return sessionCubit_ ? firstCharacter(sessionCubit_->session().username()) : QString();
 }

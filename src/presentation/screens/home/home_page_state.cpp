@@ -4,8 +4,7 @@
 #include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 
-HomePageState::HomePageState(QObject* parent) : QObject(parent) {
-  if (MyApp* app = MyApp::instance())
-    viewModel_ =
-        &SessionViewModels::home(*app->sessions().current(), app->repository(), app->blocProviders().sessionCubit());
+void HomePageState::attach(MyApp& app) {
+  viewModel_ =
+      &SessionViewModels::home(*app.sessions().current(), app.repository(), app.blocProviders().sessionCubit());
 }

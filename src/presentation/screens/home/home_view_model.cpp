@@ -81,7 +81,7 @@ QCoro::Task<void> HomeViewModel::checkFirebaseToken() {
 }
 
 QCoro::Task<void> HomeViewModel::updateFcmToken(QString token) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   MainAppResponse reply = co_await repository_.customersApi().setPushToken(token);
   if (!guard)
     co_return;
@@ -92,7 +92,7 @@ QCoro::Task<void> HomeViewModel::updateFcmToken(QString token) {
 }
 
 QCoro::Task<void> HomeViewModel::refresh() {
-  CoroutineGuard guard(this, &refreshes_);
+  CoroutineGuard guard(this, repository_, &refreshes_);
   const auto working = refreshing_.hold();
   // No record for a server error, no answer or an unreadable one: the cause is in the log.
   std::optional<MainAppResponse> reply = (co_await repository_.customersApi().getAppStatusOutcome()).record;

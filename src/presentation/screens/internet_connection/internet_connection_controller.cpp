@@ -2,6 +2,7 @@
 
 #include "connectivity_monitor.h"
 #include "core/constants/product_site.h"
+#include "my_app.h"
 #include "platform/platform_services.h"
 #include "state/navigator.h"
 #include "utilities/toast_service.h"
@@ -9,15 +10,20 @@
 
 InternetConnectionController::InternetConnectionController(QObject* parent)
     : InternetConnectionController(PlatformServices::instance().get<Connectivity>(PlatformServices::Connectivity),
-                                   parent) {}
+                                   nullptr, parent) {}
 
-InternetConnectionController::InternetConnectionController(Connectivity* connectivity, QObject* parent)
-    : QObject(parent), connectivity_(connectivity) {}
+InternetConnectionController::InternetConnectionController(Connectivity* connectivity, Navigator* navigator,
+                                                           QObject* parent)
+    : PageState(parent), connectivity_(connectivity), navigator_(navigator) {}
+
+void InternetConnectionController::attach(MyApp& app) {
+  navigator_ = app.router();
+}
 
 void InternetConnectionController::tryAgain() {
   if (connectivity_ && ConnectivityMonitor::isOnline(connectivity_->current())) {
-    if (Navigator* navigator = Navigator::instance())
-      navigator->pop();
+    if (navigator_)
+      navigator_->pop();
     return;
   }
   // This warning is shown as written, in every language.

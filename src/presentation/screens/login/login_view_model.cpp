@@ -51,7 +51,7 @@ void LoginViewModel::logout() {
 }
 
 QCoro::Task<void> LoginViewModel::runLogin() {
-  CoroutineGuard guard(this, &logins_);
+  CoroutineGuard guard(this, repository_, &logins_);
   const auto working = working_.hold();
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().login(email_, password_);
@@ -76,7 +76,7 @@ QCoro::Task<void> LoginViewModel::runLogin() {
 }
 
 QCoro::Task<void> LoginViewModel::runRecoverAccount() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   OverlayScope busy;
   const DeleteAccountResponse reply = co_await repository_.customersApi().recoverAccount(password_);
@@ -91,7 +91,7 @@ QCoro::Task<void> LoginViewModel::runRecoverAccount() {
 }
 
 QCoro::Task<void> LoginViewModel::runLogout() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   OverlayScope busy;
   const MainAppResponse reply = co_await repository_.customersApi().logout();

@@ -4,7 +4,6 @@
 #include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 
-MarketPageState::MarketPageState(QObject* parent) : QObject(parent) {
-  if (MyApp* app = MyApp::instance())
-    viewModel_ = &SessionViewModels::market(*app->sessions().current(), app->repository());
+void MarketPageState::attach(MyApp& app) {
+  viewModel_ = &SessionViewModels::market(*app.sessions().current(), app.repository());
 }

@@ -70,7 +70,7 @@ void MarketViewModel::onFilterClicked(int column) {
 }
 
 QCoro::Task<void> MarketViewModel::getMarketList() {
-  CoroutineGuard guard(this, &listLoads_);
+  CoroutineGuard guard(this, repository_, &listLoads_);
   const auto working = loading_.hold();
   // The overlay only covers a list with nothing to show yet.
   std::optional<OverlayScope> overlay;
@@ -116,7 +116,7 @@ QCoro::Task<void> MarketViewModel::getCoinDetails() {
   const QString coinId = chosenCoinId_;
   if (coinId.isEmpty())
     co_return;
-  CoroutineGuard guard(this, &detailLoads_);
+  CoroutineGuard guard(this, repository_, &detailLoads_);
   const auto working = loading_.hold();
   std::optional<OverlayScope> overlay;
   if (!heldDetails_ || heldCoinId_ != coinId) {

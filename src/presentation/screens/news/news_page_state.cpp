@@ -4,7 +4,6 @@
 #include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 
-NewsPageState::NewsPageState(QObject* parent) : QObject(parent) {
-  if (MyApp* app = MyApp::instance())
-    viewModel_ = &SessionViewModels::news(*app->sessions().current(), app->repository());
+void NewsPageState::attach(MyApp& app) {
+  viewModel_ = &SessionViewModels::news(*app.sessions().current(), app.repository());
 }

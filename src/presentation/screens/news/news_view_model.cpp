@@ -82,7 +82,7 @@ bool NewsViewModel::openArticle(const QString& url) {
 }
 
 QCoro::Task<void> NewsViewModel::getNewsList() {
-  CoroutineGuard guard(this, &loads_);
+  CoroutineGuard guard(this, repository_, &loads_);
   std::optional<OverlayScope> overlay;
   if (!loaded_)
     overlay.emplace();

@@ -1,5 +1,6 @@
 #include "presentation/screens/onboard/onboard_controller.h"
 
+#include "my_app.h"
 #include "platform/platform_services.h"
 #include "platform/video.h"
 #include "state/navigator.h"
@@ -13,10 +14,12 @@ constexpr auto FilmResource = ":/assets/videos/onboard-intro.mp4";
 } // namespace
 
 OnboardController::OnboardController(QObject* parent)
-    : OnboardController(PlatformServices::instance().get<Video>(PlatformServices::Video), StallLimit, parent) {}
+    : OnboardController(PlatformServices::instance().get<Video>(PlatformServices::Video), nullptr, StallLimit, parent) {
+}
 
-OnboardController::OnboardController(const Video* video, std::chrono::milliseconds stallLimit, QObject* parent)
-    : QObject(parent) {
+OnboardController::OnboardController(const Video* video, Navigator* navigator, std::chrono::milliseconds stallLimit,
+                                     QObject* parent)
+    : PageState(parent), navigator_(navigator) {
   stall_.setSingleShot(true);
   stall_.setInterval(stallLimit);
   connect(&stall_, &QTimer::timeout, this, [this] { handOver(QStringLiteral("the film shows no progress")); });
@@ -32,6 +35,10 @@ OnboardController::OnboardController(const Video* video, std::chrono::millisecon
   else // no writable temporary folder: the resource itself, which plays most of the time
     film_ = QUrl(QStringLiteral("qrc") + QString::fromLatin1(FilmResource));
   stall_.start();
+}
+
+void OnboardController::attach(MyApp& app) {
+  navigator_ = app.router();
 }
 
 bool OnboardController::isHandOverPoint(qint64 positionMs, qint64 durationMs) {
@@ -98,8 +105,8 @@ void OnboardController::handOver(const QString& why) {
 
 void OnboardController::openEntryPage() {
   entryPagePending_ = false;
-  if (Navigator* navigator = Navigator::instance())
-    navigator->replace(Route::auth());
+  if (navigator_)
+    navigator_->replace(Route::auth());
   else
     qCWarning(lcOnboard) << "no navigator to open the entry page";
 }

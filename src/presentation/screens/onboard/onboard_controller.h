@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/screens/page_state.h"
+
 #include <QObject>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -8,13 +10,14 @@
 #include <chrono>
 #include <memory>
 
+class Navigator;
 class Video;
 
 // The rules of the onboarding page. The page plays the introduction film and reports here what
 // its player does; this decides when the film gives way to the entry page, and makes sure it
 // always does: a film that cannot be played, stops moving or ends early hands over too,
 // instead of leaving the user on a page without input.
-class OnboardController : public QObject {
+class OnboardController : public PageState {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(bool done READ done NOTIFY doneChanged)
@@ -25,9 +28,11 @@ public:
   // How long the film may show no progress while it should be moving (loading included).
   static constexpr std::chrono::milliseconds StallLimit{5000};
 
-  // From the page: the platform's video service, when the host registered one.
+  // From the page: the platform's video service, when the host registered one, and the
+  // application's router once attached.
   explicit OnboardController(QObject* parent = nullptr);
-  OnboardController(const Video* video, std::chrono::milliseconds stallLimit, QObject* parent = nullptr);
+  OnboardController(const Video* video, Navigator* navigator, std::chrono::milliseconds stallLimit,
+                    QObject* parent = nullptr);
 
   // What the player plays: a file copy of the bundled film. Qt's GStreamer backend reads a
   // resource through an application source that now and then ends the stream before the first
@@ -58,11 +63,13 @@ signals:
   void playingChanged();
 
 private:
+  void attach(MyApp& app) override;
   // Why is empty when the film reached its hand-over point; otherwise it is logged.
   void handOver(const QString& why);
   void openEntryPage();
   void updatePlaying(bool wasPlaying);
 
+  Navigator* navigator_;
   bool done_ = false;
   bool loaded_ = false;
   bool covered_ = false;

@@ -15,23 +15,23 @@ namespace {
 const QString UsernameSuffix = QStringLiteral(".velorapay");
 }
 
-ReceiveViewModel::ReceiveViewModel(QObject* parent) : QObject(parent) {
-  if (MyApp* app = MyApp::instance())
-    read(app->blocProviders().sessionCubit().session());
-  else
-    read(Session{});
+ReceiveViewModel::ReceiveViewModel(QObject* parent) : PageState(parent) {
+  // Every text is made in the language of the moment: a new language re-reads them all.
+  connect(&TranslationScope::instance(), &TranslationScope::localeChanged, this, &ReceiveViewModel::changed);
 }
 
-ReceiveViewModel::ReceiveViewModel(const SessionCubit& sessionCubit, QObject* parent) : QObject(parent) {
+ReceiveViewModel::ReceiveViewModel(const SessionCubit& sessionCubit, QObject* parent) : ReceiveViewModel(parent) {
   read(sessionCubit.session());
+}
+
+void ReceiveViewModel::attach(MyApp& app) {
+  read(app.blocProviders().sessionCubit().session());
 }
 
 void ReceiveViewModel::read(const Session& session) {
   currencies_ = session.currencyList;
   username_ = session.username();
   showsSwitch_ = session.walletType.value_or(QString()).toLower() == QLatin1String("centralized");
-  // Every text is made in the language of the moment: a new language re-reads them all.
-  connect(&TranslationScope::instance(), &TranslationScope::localeChanged, this, &ReceiveViewModel::changed);
 }
 
 void ReceiveViewModel::setCoin(const QString& coin) {

@@ -3,13 +3,14 @@
 #include "data/models/currency_model.h"
 #include "data/models/session.h"
 #include "platform/share.h"
+#include "presentation/screens/page_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QImage>
-#include <QUrl>
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -21,7 +22,7 @@ class SessionCubit;
 // its warning, tags and picture, the user's username, and whether the External | Internal
 // switch shows. The session is read once, when the page opens; every text is in the current
 // language. Made by the page and owned by it.
-class ReceiveViewModel : public QObject {
+class ReceiveViewModel : public PageState {
   Q_OBJECT
   QML_ELEMENT
   // What the page was opened with: the coin key, a token's network name, "coin" or "token".
@@ -98,6 +99,7 @@ signals:
   void ownChooserNeeded(const QUrl& suggestedFile);
 
 private:
+  void attach(MyApp& app) override;
   void read(const Session& session);
   void select();
   QCoro::Task<void> shareAs(Share::Way way, QByteArray png);

@@ -182,7 +182,7 @@ void RegisterViewModel::finish() {
 }
 
 QCoro::Task<void> RegisterViewModel::emailAndPhoneRequestOTP() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = holdWorking();
   OverlayScope busy;
   const RegistrationResponseModel reply = co_await repository_.authenticationApi().emailAndPhoneRequestOTP(email());
@@ -200,7 +200,7 @@ QCoro::Task<void> RegisterViewModel::emailAndPhoneRequestOTP() {
 }
 
 QCoro::Task<void> RegisterViewModel::validateEmailOTP(QString code) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = holdWorking();
   OverlayScope busy;
   const RegistrationResponseModel reply = co_await repository_.authenticationApi().validateEmailOTP(email(), code);
@@ -215,7 +215,7 @@ QCoro::Task<void> RegisterViewModel::validateEmailOTP(QString code) {
 }
 
 QCoro::Task<void> RegisterViewModel::registerAccount(QString password) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = holdWorking();
   OverlayScope busy;
   const RegistrationResponseModel reply = co_await repository_.authenticationApi().registerAccount(password);
@@ -232,7 +232,7 @@ QCoro::Task<void> RegisterViewModel::registerAccount(QString password) {
 }
 
 QCoro::Task<void> RegisterViewModel::login() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = holdWorking();
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().login(email(), passwordForm()->password());
@@ -251,7 +251,7 @@ QCoro::Task<void> RegisterViewModel::login() {
 }
 
 QCoro::Task<void> RegisterViewModel::addPasscodeRegistration() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = holdWorking();
   OverlayScope busy;
   const QString passcode = auth() ? auth()->passcode() : QString();

@@ -57,7 +57,7 @@ void ResetPasswordViewModel::sendPassword() {
 }
 
 QCoro::Task<void> ResetPasswordViewModel::emailRequestOTP() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = holdWorking();
   OverlayScope busy;
   const ResetPasswordResponseModel reply =
@@ -80,7 +80,7 @@ QCoro::Task<void> ResetPasswordViewModel::emailRequestOTP() {
 }
 
 QCoro::Task<void> ResetPasswordViewModel::resetPasswordValidateEmailOTP(QString code) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = holdWorking();
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().resetPasswordValidateEmailOTP(email(), code);
@@ -99,7 +99,7 @@ QCoro::Task<void> ResetPasswordViewModel::resetPasswordValidateEmailOTP(QString 
 }
 
 QCoro::Task<void> ResetPasswordViewModel::resetPasswordCreateNewPassword(QString password) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = holdWorking();
   OverlayScope busy;
   const MainAppResponse reply = co_await repository_.authenticationApi().resetPasswordCreateNewPassowrd(password);

@@ -4,13 +4,12 @@
 #include "presentation/screens/select_currency/currency_rows.h"
 #include "state/session_cubit.h"
 
-CurrencySelectViewModel::CurrencySelectViewModel(QObject* parent) : QObject(parent) {
-  if (MyApp* app = MyApp::instance())
-    all_ = shown_ = app->blocProviders().sessionCubit().session().currencyList;
-}
-
 CurrencySelectViewModel::CurrencySelectViewModel(const SessionCubit& sessionCubit, QObject* parent)
-    : QObject(parent), all_(sessionCubit.session().currencyList), shown_(all_) {}
+    : PageState(parent), all_(sessionCubit.session().currencyList), shown_(all_) {}
+
+void CurrencySelectViewModel::attach(MyApp& app) {
+  all_ = shown_ = app.blocProviders().sessionCubit().session().currencyList;
+}
 
 QVariantList CurrencySelectViewModel::rows() const {
   QVariantList rows;

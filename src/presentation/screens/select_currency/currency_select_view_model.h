@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/currency_model.h"
+#include "presentation/screens/page_state.h"
 
 #include <QList>
 #include <QObject>
@@ -11,14 +12,14 @@ class SessionCubit;
 
 // The currency picker's rows: the session's currencies when it opens, narrowed by the search.
 // Made by the picker's dialog and owned by it.
-class CurrencySelectViewModel : public QObject {
+class CurrencySelectViewModel : public PageState {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
 
 public:
   // Without an application (a page drawn on its own) the list is empty.
-  explicit CurrencySelectViewModel(QObject* parent = nullptr);
+  using PageState::PageState;
   CurrencySelectViewModel(const SessionCubit& sessionCubit, QObject* parent = nullptr);
 
   QVariantList rows() const;
@@ -33,6 +34,7 @@ signals:
   void rowsChanged();
 
 private:
+  void attach(MyApp& app) override;
   QList<CurrencyModel> all_;
   QList<CurrencyModel> shown_;
 };

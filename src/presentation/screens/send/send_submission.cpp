@@ -164,7 +164,7 @@ QStringList SendViewModel::knownAddresses() const {
 QCoro::Task<void> SendViewModel::send() {
   if (!repository_ || !currency_ || !canConfirm())
     co_return;
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, *repository_);
   const QuoteSnapshot snapshot = *snapshot_;
   const CurrencyModel currency = *currency_;
   // From here the quote neither refreshes nor counts down, and a second Confirm does nothing.

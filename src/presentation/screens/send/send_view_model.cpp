@@ -13,22 +13,28 @@
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
-UserSession* SendViewModel::userSession() {
-  Sessions* sessions = Sessions::instance();
-  return sessions ? sessions->current() : nullptr;
-}
-
-SendViewModel::SendViewModel(QObject* parent)
-    : SendViewModel(MyApp::instance() ? &MyApp::instance()->repository() : nullptr,
-                    MyApp::instance() ? &MyApp::instance()->blocProviders().sessionCubit() : nullptr, parent) {}
-
-SendViewModel::SendViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
-    : SendViewModel(&repository, &sessionCubit, parent) {}
-
-SendViewModel::SendViewModel(Repository* repository, SessionCubit* sessionCubit, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
+SendViewModel::SendViewModel(QObject* parent) : PageState(parent) {
   countdown_.setInterval(1000);
   connect(&countdown_, &QTimer::timeout, this, &SendViewModel::tick);
+}
+
+SendViewModel::SendViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions, QObject* parent)
+    : SendViewModel(parent) {
+  use(repository, sessionCubit, sessions);
+}
+
+void SendViewModel::attach(MyApp& app) {
+  use(app.repository(), app.blocProviders().sessionCubit(), app.sessions());
+}
+
+void SendViewModel::use(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions) {
+  repository_ = &repository;
+  sessionCubit_ = &sessionCubit;
+  sessions_ = &sessions;
+}
+
+UserSession* SendViewModel::userSession() const {
+  return sessions_ ? sessions_->current() : nullptr;
 }
 
 bool SendViewModel::open(const QString& coin, const QString& assetType, const QString& network,
@@ -208,7 +214,7 @@ bool SendViewModel::continueToSummary() {
 QCoro::Task<void> SendViewModel::fetchRate() {
   if (!repository_ || !currency_)
     co_return;
-  CoroutineGuard guard(this, &rates_);
+  CoroutineGuard guard(this, *repository_, &rates_);
   const QString id = currency_->isToken() ? currency_->cgId : currency_->name;
   const CurrencyRateResponse answer = co_await repository_->customersApi().getCoinRate(id);
   // A quote's rate, once there is one, is newer than the opening's.
@@ -238,7 +244,7 @@ QCoro::Task<std::optional<QString>> SendViewModel::resolveUsername(QString usern
 QCoro::Task<void> SendViewModel::requestQuote() {
   if (!repository_ || !currency_)
     co_return;
-  CoroutineGuard guard(this, &quotes_);
+  CoroutineGuard guard(this, *repository_, &quotes_);
   const QuoteInputs inputs = currentInputs();
   const CurrencyModel currency = *currency_;
   const double amount = SendRules::amountValue(inputs.amountText).value_or(0);

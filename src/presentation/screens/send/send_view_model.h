@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/currency_model.h"
+#include "presentation/screens/page_state.h"
 #include "presentation/screens/send/fee_quote.h"
 #include "state/coroutine_guard.h"
 #include "utilities/debouncer.h"
@@ -16,13 +17,14 @@
 
 class Repository;
 class SessionCubit;
+class Sessions;
 class UserSession;
 
 // One opening of the send dialog, from the form to the result: owned by the dialog. Every
 // quote carries what it was asked for; an answer counts only while it is the newest and the
 // form still holds those inputs, and Continue, the summary, the refreshes and the send all
 // use that snapshot, never fields a later answer or keystroke may have changed.
-class SendViewModel : public QObject {
+class SendViewModel : public PageState {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(bool found READ found NOTIFY currencyChanged)
@@ -51,7 +53,7 @@ public:
 
   // Without an application (a page drawn on its own) there is no currency and no backend.
   explicit SendViewModel(QObject* parent = nullptr);
-  SendViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  SendViewModel(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions, QObject* parent = nullptr);
 
   // Opens the form for the session currency with that coin (and network, for a token), for
   // a purpose: "internalcontacts" opens the username page. Returns false, with an error toast,
@@ -130,9 +132,10 @@ signals:
   void sent();
 
 private:
-  SendViewModel(Repository* repository, SessionCubit* sessionCubit, QObject* parent);
+  void attach(MyApp& app) override;
+  void use(Repository& repository, SessionCubit& sessionCubit, Sessions& sessions);
   // The session this opening belongs to (null for a page drawn on its own).
-  static UserSession* userSession();
+  UserSession* userSession() const;
   QuoteInputs currentInputs() const;
   bool snapshotIsCurrent() const;
   void applyAmountRules();
@@ -146,6 +149,7 @@ private:
 
   Repository* repository_ = nullptr;
   SessionCubit* sessionCubit_ = nullptr;
+  Sessions* sessions_ = nullptr;
   std::optional<CurrencyModel> currency_;
   bool internal_ = false;
   QString recipient_;

@@ -10,29 +10,25 @@
 namespace {
 // In the order of the labels.
 constexpr std::array AppearanceModes{ThemeMode::Light, ThemeMode::Dark, ThemeMode::System};
-
-ThemeMode chosenMode() {
-  if (MyApp* app = MyApp::instance())
-    return app->blocProviders().themeCubit().mode();
-  return ThemeChoice::stored();
-}
 } // namespace
 
-QStringList AppearanceCardState::labels() {
+QStringList AppearanceCardState::labels() const {
   return {QStringLiteral("Light"), QStringLiteral("Dark"), QStringLiteral("Same as the desktop")};
 }
 
 int AppearanceCardState::chosen() const {
-  return int(std::ranges::find(AppearanceModes, chosenMode()) - AppearanceModes.begin());
+  const ThemeMode mode = themeCubit_ ? themeCubit_->mode() : ThemeChoice::stored();
+  return int(std::ranges::find(AppearanceModes, mode) - AppearanceModes.begin());
 }
 
-void AppearanceCardState::choose(int index) {
-  if (index < 0 || index >= int(AppearanceModes.size()) || index == chosen())
-    return;
+void AppearanceCardState::attach(MyApp& app) {
+  themeCubit_ = &app.blocProviders().themeCubit();
+}
+
+void AppearanceCardState::apply(int index) {
   const ThemeMode mode = AppearanceModes[std::size_t(index)];
-  if (MyApp* app = MyApp::instance())
-    app->blocProviders().themeCubit().onUpdateTheme(mode);
+  if (themeCubit_)
+    themeCubit_->onUpdateTheme(mode);
   else
     ThemeChoice::store(mode);
-  emit chosenChanged();
 }

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-QStringList AutoLockCardState::labels() {
+QStringList AutoLockCardState::labels() const {
   // In the order of AutoLockPeriod::Choices.
   return {QStringLiteral("Off"), QStringLiteral("1 minute"), QStringLiteral("5 minutes"), QStringLiteral("15 minutes"),
           QStringLiteral("1 hour")};
@@ -16,13 +16,14 @@ int AutoLockCardState::chosen() const {
   return int(std::ranges::find(AutoLockPeriod::Choices, AutoLockPeriod::stored()) - AutoLockPeriod::Choices.begin());
 }
 
-void AutoLockCardState::choose(int index) {
-  if (index < 0 || index >= int(AutoLockPeriod::Choices.size()) || index == chosen())
-    return;
+void AutoLockCardState::attach(MyApp& app) {
+  autoLock_ = &app.autoLock();
+}
+
+void AutoLockCardState::apply(int index) {
   const int minutes = AutoLockPeriod::Choices[std::size_t(index)];
-  if (MyApp* app = MyApp::instance())
-    app->autoLock().setMinutes(minutes);
+  if (autoLock_)
+    autoLock_->setMinutes(minutes);
   else
     AutoLockPeriod::store(minutes);
-  emit chosenChanged();
 }

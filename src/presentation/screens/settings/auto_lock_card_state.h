@@ -1,24 +1,26 @@
 #pragma once
 
-#include <QObject>
-#include <QStringList>
+#include "presentation/screens/settings/choice_card_state.h"
+
 #include <QtQml/qqmlregistration.h>
 
-// What the auto-lock card shows and changes: the periods on offer (as English keys) and the
-// one chosen, kept in the preference store and followed at once by the running auto-lock.
-class AutoLockCardState : public QObject {
+class AutoLock;
+
+// What the auto-lock card shows and changes: the periods on offer and the one chosen, kept in
+// the preference store and followed at once by the running auto-lock.
+class AutoLockCardState : public ChoiceCardState {
   Q_OBJECT
   QML_ELEMENT
-  Q_PROPERTY(QStringList labels READ labels CONSTANT)
-  Q_PROPERTY(int chosen READ chosen NOTIFY chosenChanged)
 
 public:
-  using QObject::QObject;
+  using ChoiceCardState::ChoiceCardState;
 
-  static QStringList labels();
-  int chosen() const; // index into labels
-  Q_INVOKABLE void choose(int index);
+  QStringList labels() const override;
+  int chosen() const override;
 
-signals:
-  void chosenChanged();
+private:
+  void attach(MyApp& app) override;
+  void apply(int index) override;
+
+  AutoLock* autoLock_ = nullptr; // the application's: outlives the card
 };

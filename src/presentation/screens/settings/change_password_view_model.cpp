@@ -21,7 +21,7 @@ void ChangePasswordViewModel::submit() {
 }
 
 QCoro::Task<void> ChangePasswordViewModel::changePassword(QString password) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.authenticationApi().changePassword(std::move(password));

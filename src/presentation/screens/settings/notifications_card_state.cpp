@@ -1,12 +1,10 @@
 #include "presentation/screens/settings/notifications_card_state.h"
 
-#include "presentation/screens/page_view_model.h"
+#include "my_app.h"
 #include "state/session_cubit.h"
 
-NotificationsCardState::NotificationsCardState(QObject* parent)
-    : QObject(parent), viewModel_(pageViewModel<NotificationsViewModel>([](MyApp& app) {
-        auto viewModel =
-            std::make_unique<NotificationsViewModel>(app.repository(), app.blocProviders().sessionCubit());
-        viewModel->updateNotificationSwitchers(app.blocProviders().sessionCubit().session());
-        return viewModel;
-      })) {}
+void NotificationsCardState::attach(MyApp& app) {
+  SessionCubit& sessionCubit = app.blocProviders().sessionCubit();
+  viewModel_ = std::make_unique<NotificationsViewModel>(app.repository(), sessionCubit);
+  viewModel_->updateNotificationSwitchers(sessionCubit.session());
+}

@@ -65,7 +65,7 @@ void NotificationsViewModel::toggle(int index, bool on) {
 }
 
 QCoro::Task<void> NotificationsViewModel::enableDisableNotification(bool on, int index) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   // The switches keep showing what the account holds until the backend takes the change.
   const Rows wanted = changed(rows_, index, on);

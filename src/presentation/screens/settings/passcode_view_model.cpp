@@ -49,7 +49,7 @@ void PasscodeViewModel::forget() {
 }
 
 QCoro::Task<void> PasscodeViewModel::updatePasscode(QString digits) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   MainAppResponse reply = co_await repository_.customersApi().setPasscode(digits);
   if (!guard)

@@ -40,7 +40,7 @@ bool PrivacyViewModel::checkPasscode(const QString& digits) {
 }
 
 QCoro::Task<void> PrivacyViewModel::send(QString value) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = changing_.hold();
   MainAppResponse reply = co_await repository_.customersApi().setTwoFactor(value);
   if (!guard || !reply.statusIs(1))

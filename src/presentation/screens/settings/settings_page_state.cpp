@@ -4,10 +4,8 @@
 #include "presentation/session/session_view_models.h"
 #include "state/user_session.h"
 
-SettingsPageState::SettingsPageState(QObject* parent) : QObject(parent) {
-  if (MyApp* app = MyApp::instance()) {
-    BlocProviders& blocs = app->blocProviders();
-    viewModel_ = &SessionViewModels::settings(*app->sessions().current(), app->repository(), blocs.sessionCubit(),
-                                              blocs.langCubit(), app->sessions());
-  }
+void SettingsPageState::attach(MyApp& app) {
+  BlocProviders& blocs = app.blocProviders();
+  viewModel_ = &SessionViewModels::settings(*app.sessions().current(), app.repository(), blocs.sessionCubit(),
+                                            blocs.langCubit(), app.sessions());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/screens/page_state.h"
 #include "presentation/screens/settings/settings_view_model.h"
 
 #include <QObject>
@@ -7,15 +8,17 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the settings page and its dialogs hold: the session's settings view model.
-class SettingsPageState : public QObject {
+class SettingsPageState : public PageState {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(SettingsViewModel* viewModel READ viewModel CONSTANT)
 
 public:
-  explicit SettingsPageState(QObject* parent = nullptr);
+  using PageState::PageState;
   SettingsViewModel* viewModel() const { return viewModel_; }
 
 private:
+  void attach(MyApp& app) override;
+
   QPointer<SettingsViewModel> viewModel_;
 };

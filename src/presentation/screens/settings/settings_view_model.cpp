@@ -70,7 +70,7 @@ void SettingsViewModel::chooseLanguage(const QString& code) {
 }
 
 QCoro::Task<void> SettingsViewModel::updateLanguage(QString code) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.customersApi().setLanguage(code);
   // A refusal leaves the new language in force here and says nothing: the choice is this
@@ -143,7 +143,7 @@ void SettingsViewModel::logout(const QString& walletType) {
 }
 
 QCoro::Task<void> SettingsViewModel::logoutTask(QString walletType) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto hold = working_.hold();
   OverlayScope busy;
   const MainAppResponse reply = co_await repository_.customersApi().logout();
@@ -174,7 +174,7 @@ void SettingsViewModel::deleteAccount(const QString& password) {
 }
 
 QCoro::Task<void> SettingsViewModel::deleteAccountTask(QString password) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto hold = working_.hold();
   OverlayScope busy;
   const DeleteAccountResponse reply = co_await repository_.customersApi().deleteAccount(password);

@@ -1,24 +1,24 @@
 #include "presentation/screens/splash/splash_controller.h"
 
-#include "presentation/screens/page_view_model.h"
+#include "my_app.h"
 #include "presentation/screens/splash/splash_view_model.h"
 
 #include <QCoro/QCoroTask>
 #include <algorithm>
 
-SplashController::SplashController(QObject* parent)
-    : SplashController(pageViewModel<SplashViewModel>([](MyApp& app) {
-                         return std::make_unique<SplashViewModel>(app.repository(), app.sessions());
-                       }),
-                       parent) {}
+SplashController::SplashController(QObject* parent) : SplashController(nullptr, parent) {}
 
 SplashController::SplashController(std::unique_ptr<SplashViewModel> viewModel, QObject* parent)
-    : QObject(parent), viewModel_(std::move(viewModel)) {
+    : PageState(parent), viewModel_(std::move(viewModel)) {
   playbackEnd_.setSingleShot(true);
   connect(&playbackEnd_, &QTimer::timeout, this, &SplashController::playbackFinished);
 }
 
 SplashController::~SplashController() = default;
+
+void SplashController::attach(MyApp& app) {
+  viewModel_ = std::make_unique<SplashViewModel>(app.repository(), app.sessions());
+}
 
 void SplashController::playbackStarted(int durationMilliseconds) {
   constexpr int grace = 500;

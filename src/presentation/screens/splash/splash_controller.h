@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/screens/page_state.h"
 #include <QObject>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
@@ -10,7 +11,7 @@ class SplashViewModel;
 // The state of one splash page: the start animation plays, then the start-page question is
 // asked. When the question gets no usable answer (no network, a backend error) the page
 // says so and offers to ask again, instead of sitting silent.
-class SplashController : public QObject {
+class SplashController : public PageState {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(Phase phase READ phase NOTIFY phaseChanged)
@@ -19,7 +20,7 @@ public:
   enum class Phase { Playing, Asking, Unanswered };
   Q_ENUM(Phase)
 
-  // From the page: a view model of its own, made with the running application's services.
+  // From the page: a view model of its own, made with the application's services once attached.
   explicit SplashController(QObject* parent = nullptr);
   explicit SplashController(std::unique_ptr<SplashViewModel> viewModel, QObject* parent = nullptr);
   ~SplashController() override;
@@ -39,6 +40,7 @@ signals:
   void phaseChanged();
 
 private:
+  void attach(MyApp& app) override;
   void ask();
   void setPhase(Phase phase);
 

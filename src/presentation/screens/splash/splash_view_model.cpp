@@ -2,12 +2,11 @@
 
 #include "data/repositories/repository.h"
 #include "state/coroutine_guard.h"
-#include "state/navigator.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
 
 QCoro::Task<SplashViewModel::Outcome> SplashViewModel::getAppStatus() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   MainAppResponse reply = co_await repository_.authenticationApi().getAppStartPage();
   if (!guard)
     co_return Outcome::Stayed;
@@ -19,7 +18,6 @@ QCoro::Task<SplashViewModel::Outcome> SplashViewModel::getAppStatus() {
     co_return Outcome::Stayed;
   }
   const bool passcode = !reply.session.passcode().isEmpty();
-  sessions_.startedLive(std::move(reply.session));
-  Navigator::replaceTop(passcode ? Route::userValidation() : Route::auth());
+  sessions_.startedLive(std::move(reply.session), passcode ? Route::userValidation() : Route::auth());
   co_return Outcome::MovedOn;
 }

@@ -10,8 +10,8 @@
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 
-#include <QLocale>
 #include <QDir>
+#include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -113,7 +113,7 @@ void TransactionViewModel::getTransactions() {
 }
 
 QCoro::Task<void> TransactionViewModel::load() {
-  CoroutineGuard guard(this, &loads_);
+  CoroutineGuard guard(this, repository_, &loads_);
   const auto working = loading_.hold();
   // The first load covers the page; later ones keep the list on show while they run.
   std::optional<OverlayScope> busy;
@@ -199,13 +199,18 @@ void TransactionViewModel::onFilterApplied(bool takePending) {
 
 void TransactionViewModel::clearFilter(int chip) {
   switch (chip) {
-  case 0: applied_.clear(FilterType::transactionType); break;
+  case 0:
+    applied_.clear(FilterType::transactionType);
+    break;
   case 1:
     applied_.clear(FilterType::startAndEndDate);
     applied_.clear(FilterType::datePeriod);
     break;
-  case 2: applied_.clear(FilterType::selectedCurrencies); break;
-  default: return;
+  case 2:
+    applied_.clear(FilterType::selectedCurrencies);
+    break;
+  default:
+    return;
   }
   pending_ = applied_;
   emit filtersChanged();
@@ -248,6 +253,6 @@ QUrl TransactionViewModel::exportFileSuggestion() const {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty() || !QDir(folder).exists())
     folder = QDir::homePath();
-  return QUrl::fromLocalFile(QDir(folder).filePath(QStringLiteral("velorapay-history-") +
-                                                    today() + QStringLiteral(".csv")));
+  return QUrl::fromLocalFile(
+      QDir(folder).filePath(QStringLiteral("velorapay-history-") + today() + QStringLiteral(".csv")));
 }

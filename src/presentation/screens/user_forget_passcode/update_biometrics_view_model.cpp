@@ -26,7 +26,7 @@ void UpdateBiometricsViewModel::edit(const QString& text) {
 }
 
 QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.customersApi().setPasscode(passcode);

@@ -1,9 +1,8 @@
 #include "presentation/screens/user_forget_passcode/user_forget_passcode_page_state.h"
 
-#include "presentation/screens/page_view_model.h"
+#include "my_app.h"
 
-UserForgetPasscodePageState::UserForgetPasscodePageState(QObject* parent)
-    : QObject(parent), viewModel_(pageViewModel<UpdateBiometricsViewModel>([](MyApp& app) {
-        return std::make_unique<UpdateBiometricsViewModel>(app.repository(), app.blocProviders().sessionCubit(),
-                                                           app.sessions());
-      })) {}
+void UserForgetPasscodePageState::attach(MyApp& app) {
+  viewModel_ =
+      std::make_unique<UpdateBiometricsViewModel>(app.repository(), app.blocProviders().sessionCubit(), app.sessions());
+}

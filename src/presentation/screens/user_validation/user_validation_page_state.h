@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/screens/page_state.h"
 #include "presentation/screens/user_validation/user_validation_view_model.h"
 
 #include <QObject>
@@ -8,15 +9,17 @@
 
 // What the unlock page holds: its own unlock view model, started with the application's
 // state holders.
-class UserValidationPageState : public QObject {
+class UserValidationPageState : public PageState {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(UserValidationViewModel* viewModel READ viewModel CONSTANT)
 
 public:
-  explicit UserValidationPageState(QObject* parent = nullptr);
+  using PageState::PageState;
   UserValidationViewModel* viewModel() const { return viewModel_.get(); }
 
 private:
+  void attach(MyApp& app) override;
+
   std::unique_ptr<UserValidationViewModel> viewModel_;
 };

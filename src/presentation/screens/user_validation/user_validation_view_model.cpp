@@ -91,7 +91,7 @@ void UserValidationViewModel::wrongPasscode() {
 }
 
 QCoro::Task<void> UserValidationViewModel::resumeSession(QString typed) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   // Checked against the record stored on this machine first: an empty or unreadable record
   // matches no passcode, and "Log Out" is the way on.
@@ -126,7 +126,7 @@ void UserValidationViewModel::logout() {
 }
 
 QCoro::Task<void> UserValidationViewModel::runLogout() {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   const auto working = working_.hold();
   OverlayScope busy;
   // An expired session has nothing left to end with the backend.
@@ -165,7 +165,7 @@ void UserValidationViewModel::checkUserLanguage() {
 }
 
 QCoro::Task<void> UserValidationViewModel::updateLanguage(QString code) {
-  CoroutineGuard guard(this);
+  CoroutineGuard guard(this, repository_);
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.customersApi().setLanguage(code);
   if (guard && reply.statusIs(1))
