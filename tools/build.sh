@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-dev}
-bash tools/install-deps.sh
+# The dev preset builds the benchmarks too, which need their library.
+if [[ $preset == dev ]]; then bash tools/install-deps.sh dev; else bash tools/install-deps.sh; fi
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --parallel "$(nproc)"

@@ -9,8 +9,10 @@ session and a passcode, and gives the account a long history. Then, RUNS times e
   the last key of the passcode, which this script types as soon as the unlock page is on the
   screen, to the first frame of the dashboard; resident memory on the dashboard once settled;
   and again after the history page has shown the first rows of the long history.
-Prints the medians, the ratio of the first frames and the difference in memory. No figure
-fails the run: they are measurements, not assertions."""
+Prints the medians, the ratio of the first frames and the difference in memory. With
+--breakdown, also where the last run's resident memory lies, by what is mapped (each library,
+the fonts, the heap and other anonymous memory), on the dashboard beside the bare window. No
+figure fails the run: they are measurements, not assertions."""
 import argparse
 import json
 import os
@@ -67,6 +69,20 @@ class Process:
                     return int(line.split()[1]) / 1024
         return 0.0
 
+    def resident_by_mapping(self):
+        """Resident KiB by what is mapped: a file by its name, anonymous memory as one."""
+        owners = {}
+        owner = None
+        with open("/proc/%d/smaps" % self.proc.pid) as smaps:
+            for line in smaps:
+                fields = line.split()
+                if "-" in fields[0] and not fields[0].endswith(":"):
+                    path = fields[5] if len(fields) > 5 else ""
+                    owner = os.path.basename(path) if path.startswith("/") else "anonymous (heap, stacks, pools)"
+                elif fields[0] == "Rss:":
+                    owners[owner] = owners.get(owner, 0) + int(fields[1])
+        return owners
+
     def stop(self):
         self.proc.send_signal(signal.SIGTERM)
         try:
@@ -107,7 +123,7 @@ def prepare(history_rows):
         walk.fail("seeding the history answered %r" % added)
 
 
-def measure_client():
+def measure_client(breakdown=None):
     client = Process(client_command(), FRAMES)
     splash = client.wait_for("first frame of SplashRoute at ")
     unlock = client.wait_for("first frame of UserValidationRoute at ")
@@ -120,6 +136,8 @@ def measure_client():
     dashboard = client.wait_for("first frame of DashboardRoute at ") - typed
     time.sleep(SETTLE_SECONDS)
     dashboard_mib = client.resident_mib()
+    if breakdown is not None:
+        breakdown["client"] = client.resident_by_mapping()
     walk.go_to(pages, "Transactions")
     first_history_row(pages)
     time.sleep(SETTLE_SECONDS)
@@ -143,11 +161,13 @@ def first_history_row(pages):
     walk.fail("the history showed no transaction")
 
 
-def measure_bare():
+def measure_bare(breakdown=None):
     bare = Process([os.path.join(os.environ["VELORAPAY_BUILD"], "tools", "bare_window", "bare-quick-window")])
     first = bare.wait_for("first frame at ")
     time.sleep(SETTLE_SECONDS)
     mib = bare.resident_mib()
+    if breakdown is not None:
+        breakdown["bare"] = bare.resident_by_mapping()
     bare.stop()
     return first, mib
 
@@ -156,11 +176,13 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--history", type=int, default=10000)
+    parser.add_argument("--breakdown", action="store_true")
     args = parser.parse_args()
     prepare(args.history)
     figures = {key: [] for key in ("bare", "bare_mib", "splash", "unlock", "dashboard", "dashboard_mib", "history_mib")}
+    breakdown = {} if args.breakdown else None
     for run in range(args.runs):
-        measured = measure_bare() + measure_client()
+        measured = measure_bare(breakdown) + measure_client(breakdown)
         for key, value in zip(figures, measured):
             figures[key].append(value)
         print("run %d: %s" % (run + 1, ", ".join("%s %.1f" % (key, values[-1]) for key, values in figures.items())),
@@ -174,6 +196,23 @@ def main():
           "after the history %.1f MiB (bare + %.1f MiB)"
           % (m["bare_mib"], m["dashboard_mib"], m["dashboard_mib"] - m["bare_mib"], m["history_mib"],
              m["history_mib"] - m["bare_mib"]))
+    if breakdown:
+        print_breakdown(breakdown["bare"], breakdown["client"])
+
+
+def print_breakdown(bare, client):
+    """The last run's resident memory by mapping, the client's on the dashboard beside the bare
+    window's, largest difference first; mappings under 0.2 MiB in both are summed as the rest."""
+    print("\nresident memory by mapping, last run (MiB): client on the dashboard, bare window, difference")
+    rest = [0, 0]
+    for owner in sorted(set(bare) | set(client), key=lambda o: bare.get(o, 0) - client.get(o, 0)):
+        c, b = client.get(owner, 0), bare.get(owner, 0)
+        if max(c, b) < 205:
+            rest[0] += c
+            rest[1] += b
+            continue
+        print("  %-40s %7.1f %7.1f %+7.1f" % (owner, c / 1024, b / 1024, (c - b) / 1024))
+    print("  %-40s %7.1f %7.1f %+7.1f" % ("the rest", rest[0] / 1024, rest[1] / 1024, (rest[0] - rest[1]) / 1024))
 
 
 if __name__ == "__main__":

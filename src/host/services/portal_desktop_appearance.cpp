@@ -1,5 +1,7 @@
 #include "services/portal_desktop_appearance.h"
 
+#include "services/portal_address.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -9,8 +11,6 @@
 Q_LOGGING_CATEGORY(lcAppearance, "velorapay.appearance")
 
 namespace {
-const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString SettingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 const QString AppearanceGroup = QStringLiteral("org.freedesktop.appearance");
 const QString ColorSchemeKey = QStringLiteral("color-scheme");
@@ -27,13 +27,13 @@ PortalDesktopAppearance::PortalDesktopAppearance(QObject* parent) : DesktopAppea
   QDBusConnection bus = QDBusConnection::sessionBus();
   if (!bus.isConnected())
     return;
-  bus.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"), this,
+  bus.connect(PortalAddress::Service, PortalAddress::Path, SettingsInterface, QStringLiteral("SettingChanged"), this,
                SLOT(onSettingChanged(QString, QString, QDBusVariant)));
   read(QStringLiteral("ReadOne"));
 }
 
 void PortalDesktopAppearance::read(const QString& method) {
-  QDBusMessage ask = QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, method);
+  QDBusMessage ask = QDBusMessage::createMethodCall(PortalAddress::Service, PortalAddress::Path, SettingsInterface, method);
   ask << AppearanceGroup << ColorSchemeKey;
   auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(ask), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, method](QDBusPendingCallWatcher* call) {

@@ -1,5 +1,7 @@
 #include "services/portal_share.h"
 
+#include "services/portal_address.h"
+
 #include <QCoro/QCoroSignal>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -14,8 +16,6 @@
 Q_LOGGING_CATEGORY(lcShare, "velorapay.share")
 
 namespace {
-const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
 constexpr uint ResponseSuccess = 0;
 constexpr uint ResponseCancelled = 1;
@@ -59,9 +59,9 @@ QCoro::Task<Share::SaveChoice> PortalShare::chooseSaveFile(QString title, QStrin
   // before the call means the answer cannot come first. Only the portal's owner is heard.
   const QString token = QStringLiteral("velorapay%1").arg(++requests_);
   const QString sender = bus.baseService().mid(1).replace(QLatin1Char('.'), QLatin1Char('_'));
-  const QString requestPath = PortalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
+  const QString requestPath = PortalAddress::Path + QStringLiteral("/request/") + sender + QLatin1Char('/') + token;
   auto request = std::make_unique<PortalRequest>();
-  bus.connect(PortalService, requestPath, RequestInterface, QStringLiteral("Response"), request.get(),
+  bus.connect(PortalAddress::Service, requestPath, RequestInterface, QStringLiteral("Response"), request.get(),
                SLOT(Response(uint, QVariantMap)));
 
   QByteArray folderBytes = QFile::encodeName(folder);
@@ -70,7 +70,7 @@ QCoro::Task<Share::SaveChoice> PortalShare::chooseSaveFile(QString title, QStrin
                             {QStringLiteral("modal"), true},
                             {QStringLiteral("current_name"), name},
                             {QStringLiteral("current_folder"), folderBytes}};
-  QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath,
+  QDBusMessage call = QDBusMessage::createMethodCall(PortalAddress::Service, PortalAddress::Path,
                                                      QStringLiteral("org.freedesktop.portal.FileChooser"),
                                                      QStringLiteral("SaveFile"));
   call << QString() << title << options;
@@ -84,14 +84,14 @@ QCoro::Task<Share::SaveChoice> PortalShare::chooseSaveFile(QString title, QStrin
   // Portals before version 0.9 chose the request's path themselves.
   const QString answeredPath = reply.arguments().value(0).value<QDBusObjectPath>().path();
   if (!answeredPath.isEmpty() && answeredPath != requestPath) {
-    bus.disconnect(PortalService, requestPath, RequestInterface, QStringLiteral("Response"), request.get(),
+    bus.disconnect(PortalAddress::Service, requestPath, RequestInterface, QStringLiteral("Response"), request.get(),
                     SLOT(Response(uint, QVariantMap)));
-    bus.connect(PortalService, answeredPath, RequestInterface, QStringLiteral("Response"), request.get(),
+    bus.connect(PortalAddress::Service, answeredPath, RequestInterface, QStringLiteral("Response"), request.get(),
                  SLOT(Response(uint, QVariantMap)));
   }
   if (!request->code)
     co_await qCoro(request.get(), &PortalRequest::answered);
-  bus.disconnect(PortalService, answeredPath.isEmpty() ? requestPath : answeredPath, RequestInterface,
+  bus.disconnect(PortalAddress::Service, answeredPath.isEmpty() ? requestPath : answeredPath, RequestInterface,
                   QStringLiteral("Response"), request.get(), SLOT(Response(uint, QVariantMap)));
   if (*request->code == ResponseCancelled)
     co_return SaveChoice{Outcome::Cancelled, {}};
