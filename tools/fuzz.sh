@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets (fuzz/, with clang and libFuzzer) into build/fuzz and runs each on a
 # copy of its seed corpus for a bounded time:
-#   bash tools/fuzz.sh [seconds per target]   (8 when not given: 40 s for the five)
+#   bash tools/fuzz.sh [seconds per target]   (8 when not given: 40 s for the five, one a core)
 #   bash tools/fuzz.sh --seeds                rewrites fuzz/corpus/ from real traffic with the
 #                                             development backend (needs build/ci's devserver_tests)
 # A target that crashes keeps its input in build/fuzz/findings/ and fails the run; turn the
@@ -25,17 +25,30 @@ findings=build/fuzz/findings
 mkdir -p "$findings"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failed=()
-for target in "${targets[@]}"; do
+# One target a core at a time: each is single-threaded, so the run takes a half of the time on
+# two cores for the same fuzzing.
+fuzz() {
+  local target=$1
   # New inputs go to a scratch copy: the committed corpus stays the small seed set.
   cp -r "fuzz/corpus/$target" "$work/$target"
-  echo "fuzzing $target for $seconds s"
   if ! "build/fuzz/${target}_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$findings/$target-" "$work/$target" >"$work/$target.log" 2>&1; then
+    touch "$work/$target.failed"
+  fi
+}
+for target in "${targets[@]}"; do
+  while (($(jobs -rp | wc -l) >= $(nproc))); do wait -n || true; done
+  echo "fuzzing $target for $seconds s"
+  fuzz "$target" &
+done
+wait
+failed=()
+for target in "${targets[@]}"; do
+  if [[ -e "$work/$target.failed" ]]; then
     tail -40 "$work/$target.log"
     failed+=("$target")
   else
-    grep -E "^stat::number_of_executed_units|^Done" "$work/$target.log" | tail -1
+    echo "$target: $(grep -E "^stat::number_of_executed_units|^Done" "$work/$target.log" | tail -1)"
   fi
 done
 if ((${#failed[@]})); then
