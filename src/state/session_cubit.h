@@ -21,7 +21,8 @@ struct SessionUpdated {
 using SessionState = std::variant<SessionInitial, SessionUpdated>;
 
 // The signed-in user's current session, shared read-only by every page. It starts with the
-// empty session; every reply that carries a session replaces it.
+// empty session; every reply that carries a session replaces it. In the program only the
+// current UserSession publishes to it.
 class SessionCubit : public StateHolder<SessionState> {
   Q_OBJECT
 public:

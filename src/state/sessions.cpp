@@ -46,7 +46,7 @@ void Sessions::renew() {
     ended->setParent(this);
     ended->deleteLater();
   }
-  current_ = std::make_unique<UserSession>(serial_);
+  current_ = std::make_unique<UserSession>(serial_, sessionCubit_);
   connect(current_.get(), &UserSession::refused, this, [this] { onExpired(SessionEvents::Expiry::Restart); });
   UiServices::instance().closeAllOverlays();
 }
@@ -64,7 +64,7 @@ void Sessions::pushTokenHandedOut(const QString& token) {
 
 void Sessions::startedLive(Session session, const Route& to) {
   current_->setLive(true);
-  sessionCubit_.onUpdateSession(std::move(session));
+  current_->publish(std::move(session));
   resetTo(to);
 }
 
@@ -81,7 +81,7 @@ void Sessions::signIn(Session session, std::optional<Route> to) {
   forgetPushToken();
   renew();
   current_->setLive(true);
-  sessionCubit_.onUpdateSession(std::move(session));
+  current_->publish(std::move(session));
   if (to)
     resetTo(*to);
 }
@@ -97,7 +97,7 @@ void Sessions::resume(Session session) {
     return;
   }
   current_->setLive(true);
-  sessionCubit_.onUpdateSession(std::move(session));
+  current_->publish(std::move(session));
   current_->setCovered(false);
   navigator_.pop();
 }
@@ -122,7 +122,7 @@ void Sessions::lock() {
 void Sessions::signOut(std::optional<Route> to) {
   forgetPushToken();
   renew();
-  sessionCubit_.onUpdateSession(Session{});
+  current_->publish(Session{});
   if (to)
     resetTo(*to);
 }

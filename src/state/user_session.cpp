@@ -1,10 +1,18 @@
 #include "state/user_session.h"
 
-UserSession::UserSession(quint64 serial, QObject* parent) : QObject(parent), serial_(serial) {}
+#include "state/session_cubit.h"
+
+UserSession::UserSession(quint64 serial, SessionCubit& records, QObject* parent)
+    : QObject(parent), serial_(serial), records_(records) {}
 
 UserSession::~UserSession() {
   while (!kept_.empty())
     kept_.pop_back();
+}
+
+void UserSession::publish(Session record) {
+  if (!ended_)
+    records_.onUpdateSession(std::move(record));
 }
 
 void UserSession::setPushToken(const QString& token) {

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+class SessionCubit;
+struct Session;
+
 // What one session of one account shares among its pages. The application replaces it at
 // every session boundary (sign-in, sign-out, a resume that does not return to a living
 // dashboard), so nothing one account's pages shared can reach the next account's pages,
@@ -14,7 +17,9 @@
 class UserSession : public QObject {
   Q_OBJECT
 public:
-  explicit UserSession(quint64 serial, QObject* parent = nullptr);
+  // `records` is the application's holder of the account record, which the pages read; this
+  // session is the only one that writes to it while it is current.
+  UserSession(quint64 serial, SessionCubit& records, QObject* parent = nullptr);
   ~UserSession() override;
 
   // Counts the sessions of this run, from 1.
@@ -25,6 +30,10 @@ public:
   // only guards a live session; an expired one it resumes with the passcode.
   bool live() const { return live_; }
   void setLive(bool live) { live_ = live; }
+
+  // The backend sent this session's account record anew: the pages get it, unless the session
+  // has ended, so that no late answer of one account shows in the next.
+  void publish(Session record);
 
   // The push token handed out while this session was the current one, the only token its
   // account may be given: a token handed out under an earlier account never reaches this one.
@@ -71,6 +80,7 @@ signals:
 
 private:
   quint64 serial_;
+  SessionCubit& records_;
   bool live_ = false;
   bool covered_ = false;
   bool ended_ = false;

@@ -27,7 +27,7 @@ protected:
   }
 
   void holdSession(const char* detailsJson) {
-    sessionCubit.onUpdateSession(
+    sessions.current()->publish(
         Session::fromJson(JsonDocument::parse(std::string(R"({"details":)") + detailsJson + "}")->root()));
   }
   // The page as the start page leaves it: over a live session it found, or over an expired one.

@@ -5,6 +5,7 @@
 #include "presentation/screens/contacts/contact_form_view_model.h"
 #include "presentation/screens/contacts/contacts_view_model.h"
 #include "presentation/screens/transactions/transaction_view_model.h"
+#include "state/user_session.h"
 #include "support/toast_recorder.h"
 
 #include <QJsonArray>
@@ -85,7 +86,7 @@ protected:
     session.details->contacts = ParametersModel{QStringLiteral("contacts"), value};
     session.currencyList = {currency("eth", "Ethereum"), currency("btc", "Bitcoin"),
                             currency("usdt", "Tether", "token", "ethereum")};
-    sessionCubit.onUpdateSession(std::move(session));
+    sessions.current()->publish(std::move(session));
   }
   QString storedValue() const { return sessionCubit.session().details->contacts->value.value_or(QString()); }
   // A list of two contacts: Ann Lee at an Ethereum address and the user bobby.
@@ -136,7 +137,7 @@ protected:
   bool failSaves = false;
   QStringList saved;
   TransactionViewModel history{repository, sessionCubit};
-  ContactsViewModel contacts{repository, sessionCubit, &history};
+  ContactsViewModel contacts{repository, sessionCubit, *sessions.current(), &history};
   std::vector<std::unique_ptr<ContactFormViewModel>> forms;
   ToastRecorder toasts;
 };
@@ -202,12 +203,9 @@ TEST_F(ContactsTest, UsernamesAreNormalisedAndOnlyAGoodAnswerForThemCounts) {
     bool asks;
   };
   const Case cases[] = {
-      {"bobby", ContactFormViewModel::Valid, true},
-      {" @bobby ", ContactFormViewModel::Valid, true},
-      {"Bobby.velorapay", ContactFormViewModel::Valid, true},
-      {"nobody", ContactFormViewModel::Invalid, true},
-      {"@", ContactFormViewModel::Unchecked, false},
-      {"bo b", ContactFormViewModel::Invalid, false},
+      {"bobby", ContactFormViewModel::Valid, true},           {" @bobby ", ContactFormViewModel::Valid, true},
+      {"Bobby.velorapay", ContactFormViewModel::Valid, true}, {"nobody", ContactFormViewModel::Invalid, true},
+      {"@", ContactFormViewModel::Unchecked, false},          {"bo b", ContactFormViewModel::Invalid, false},
       {"bob", ContactFormViewModel::Invalid, false}, // shorter than any username
       {"bob!x", ContactFormViewModel::Invalid, false},
   };
@@ -321,9 +319,9 @@ TEST_F(ContactsTest, AnEditKeepsItsOwnNameButTakesNoOtherContactsName) {
 
 TEST_F(ContactsTest, EditAndDeleteActOnTheChosenRecordAlone) {
   // Two contacts of one name, as an older client could save them.
-  const QString twins =
-      QStringLiteral(R"([{"name":"Ann","image":"","address":"0xA","addressCurrencyImage":"","coin":"eth","currency":"Ethereum"}, )"
-                     R"({"name":"Ann","image":"","address":"0xB","addressCurrencyImage":"","coin":"eth","currency":"Ethereum"}])");
+  const QString twins = QStringLiteral(
+      R"([{"name":"Ann","image":"","address":"0xA","addressCurrencyImage":"","coin":"eth","currency":"Ethereum"}, )"
+      R"({"name":"Ann","image":"","address":"0xB","addressCurrencyImage":"","coin":"eth","currency":"Ethereum"}])");
   setStored(twins);
   ASSERT_EQ(contacts.shown()->count(), 2);
   ASSERT_TRUE(contacts.select(1));
@@ -341,8 +339,9 @@ TEST_F(ContactsTest, AChangeIsMadeOnTheNewestListAndNeverOverAnUnreadableOne) {
   storeAnnAndBob();
   ASSERT_TRUE(contacts.select(rowOf("Ann Lee")));
   // Meanwhile another device saved a list with Carl, and a record this client cannot read.
-  const QString newer = storedValue().chopped(1) +
-                        R"(, {"name":"Carl","image":"","address":"0xC","addressCurrencyImage":"","coin":"eth","currency":"Ethereum","v2":{"x":1}}, {"kind":"group"}])";
+  const QString newer =
+      storedValue().chopped(1) +
+      R"(, {"name":"Carl","image":"","address":"0xC","addressCurrencyImage":"","coin":"eth","currency":"Ethereum","v2":{"x":1}}, {"kind":"group"}])";
   setStored(newer);
   QSignalSpy deleted(&contacts, &ContactsViewModel::deleted);
   contacts.deleteContact();
@@ -407,9 +406,10 @@ TEST_F(ContactsTest, TheFirstOpeningWaitsForTheHistoryInsteadOfSayingThereIsNone
 }
 
 TEST_F(ContactsTest, SearchFindsNamesAndUsernamesInAnyCase) {
-  setStored(R"([{"name":"Ann Lee","image":"","addressCurrencyImage":"","coin":"","currency":""}, )"
-            R"({"name":"Zed","image":"","username":"annie","isInternal":true,"addressCurrencyImage":"","coin":"","currency":""}, )"
-            R"({"name":"Bob","image":"","username":"bobby","isInternal":true,"addressCurrencyImage":"","coin":"","currency":""}])");
+  setStored(
+      R"([{"name":"Ann Lee","image":"","addressCurrencyImage":"","coin":"","currency":""}, )"
+      R"({"name":"Zed","image":"","username":"annie","isInternal":true,"addressCurrencyImage":"","coin":"","currency":""}, )"
+      R"({"name":"Bob","image":"","username":"bobby","isInternal":true,"addressCurrencyImage":"","coin":"","currency":""}])");
   for (const char* text : {"ann", "ANN"}) {
     contacts.searchContacts(text);
     ASSERT_EQ(contacts.shown()->count(), 2) << text;
@@ -425,8 +425,9 @@ TEST_F(ContactsTest, SearchFindsNamesAndUsernamesInAnyCase) {
 }
 
 TEST_F(ContactsTest, SendingNeedsTheContactsCurrencyInTheWallet) {
-  setStored(R"([{"name":"Doge","image":"","address":"D5x","addressCurrencyImage":"","coin":"doge","currency":"Dogecoin"}, )"
-            R"({"name":"Tee","image":"","address":"0xT","addressCurrencyImage":"","coin":"usdt","currency":"Tether","selectedAssetType":"token","tokenNetwork":"ethereum"}])");
+  setStored(
+      R"([{"name":"Doge","image":"","address":"D5x","addressCurrencyImage":"","coin":"doge","currency":"Dogecoin"}, )"
+      R"({"name":"Tee","image":"","address":"0xT","addressCurrencyImage":"","coin":"usdt","currency":"Tether","selectedAssetType":"token","tokenNetwork":"ethereum"}])");
   ASSERT_TRUE(contacts.select(rowOf("Doge")));
   EXPECT_TRUE(contacts.sendTarget().isEmpty());
   EXPECT_EQ(toasts.messages(), QStringList{"This currency is no longer in your wallet."});

@@ -20,7 +20,7 @@ protected:
   // Publishes the session of a reply as the current one.
   void holdSession(const char* reply) {
     server.answerAlways(ScriptedReply::json(200, reply));
-    sessionCubit.onUpdateSession(awaitTask(repository.customersApi().getAppStatus()).session);
+    sessions.current()->publish(awaitTask(repository.customersApi().getAppStatus()).session);
     server.clearRequests();
   }
   void refresh() {

@@ -1,5 +1,6 @@
 #include "api/api_test_fixture.h"
 #include "presentation/screens/settings/notifications_view_model.h"
+#include "state/user_session.h"
 #include "support/toast_recorder.h"
 
 #include <QRegularExpression>
@@ -54,7 +55,7 @@ protected:
     return {sent("news_notifications"), sent("promotions_notifications"), sent("price_changes_notifications")};
   }
 
-  NotificationsViewModel viewModel{repository, sessionCubit};
+  NotificationsViewModel viewModel{repository, sessionCubit, *sessions.current()};
   ToastRecorder recorder;
 };
 
@@ -72,15 +73,14 @@ TEST_P(Starting, ShowsTheSessionsChoicesWithAllOnlyWhenAllThreeAreOn) {
   EXPECT_EQ(states(), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sessions, Starting,
-    ::testing::Values(StartCase{"all_three_on", 1, 1, 1, {true, true, true, true}},
-                      StartCase{"news_and_promotions", 1, 1, 0, {false, true, true, false}},
-                      StartCase{"price_changes_alone", 0, 0, 1, {false, false, false, true}},
-                      StartCase{"none_given", -1, -1, -1, {false, false, false, false}},
-                      StartCase{"one_missing", 1, 1, -1, {false, true, true, false}},
-                      StartCase{"not_one", 2, 1, 1, {false, false, true, true}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sessions, Starting,
+                         ::testing::Values(StartCase{"all_three_on", 1, 1, 1, {true, true, true, true}},
+                                           StartCase{"news_and_promotions", 1, 1, 0, {false, true, true, false}},
+                                           StartCase{"price_changes_alone", 0, 0, 1, {false, false, false, true}},
+                                           StartCase{"none_given", -1, -1, -1, {false, false, false, false}},
+                                           StartCase{"one_missing", 1, 1, -1, {false, true, true, false}},
+                                           StartCase{"not_one", 2, 1, 1, {false, false, true, true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NotificationsTest, ASessionWithoutDetailsShowsAllOff) {
   viewModel.updateNotificationSwitchers(Session{});
@@ -103,8 +103,7 @@ class Turning : public NotificationsTest, public ::testing::WithParamInterface<T
 TEST_P(Turning, SendsAllThreeAndShowsThemOnceTaken) {
   const TurnCase& c = GetParam();
   viewModel.updateNotificationSwitchers(withNotifications(c.before[0], c.before[1], c.before[2]));
-  server.answerAlways(
-      ScriptedReply::json(200, accepted(c.shown[1] ? 1 : 0, c.shown[2] ? 1 : 0, c.shown[3] ? 1 : 0)));
+  server.answerAlways(ScriptedReply::json(200, accepted(c.shown[1] ? 1 : 0, c.shown[2] ? 1 : 0, c.shown[3] ? 1 : 0)));
   turn(c.index, c.on);
   ASSERT_EQ(server.requests().size(), 1);
   EXPECT_EQ(sentValues(), c.sent);
@@ -137,7 +136,7 @@ TEST_F(NotificationsTest, ARefusedChangeKeepsTheSwitchesAndIsNotSentAgain) {
 }
 
 TEST_F(NotificationsTest, AFailedRequestShowsTheErrorAndKeepsTheSession) {
-  sessionCubit.onUpdateSession(withNotifications(1, 0, 0));
+  sessions.current()->publish(withNotifications(1, 0, 0));
   const auto held = sessionCubit.sharedSession();
   viewModel.updateNotificationSwitchers(*held);
   server.answerAlways(ScriptedReply::json(500, R"({"status":0})"));
@@ -156,13 +155,13 @@ TEST_F(NotificationsTest, ATakenChangePublishesTheRepliedSession) {
   EXPECT_EQ(sessionCubit.session().username(), "ann");
 
   // A card made from that session shows what was taken.
-  NotificationsViewModel next(repository, sessionCubit);
+  NotificationsViewModel next(repository, sessionCubit, *sessions.current());
   next.updateNotificationSwitchers(sessionCubit.session());
   EXPECT_TRUE(next.model()[NotificationsViewModel::News].on);
 }
 
 TEST_F(NotificationsTest, AReplyWithoutASessionKeepsTheHeldOne) {
-  sessionCubit.onUpdateSession(withNotifications(0, 0, 0));
+  sessions.current()->publish(withNotifications(0, 0, 0));
   const auto held = sessionCubit.sharedSession();
   server.answerAlways(ScriptedReply::json(200, R"({"status":1,"msg":"ok"})"));
   turn(2, true);

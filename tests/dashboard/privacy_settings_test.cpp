@@ -7,6 +7,7 @@
 #include "presentation/screens/settings/passcode_view_model.h"
 #include "presentation/screens/settings/privacy_view_model.h"
 #include "presentation/screens/user_forget_passcode/update_biometrics_view_model.h"
+#include "state/user_session.h"
 #include "support/toast_recorder.h"
 #include "utilities/ui_services.h"
 
@@ -71,9 +72,9 @@ struct FirstShownCase {
 class TwoFactorFirstShown : public PrivacySettings, public ::testing::WithParamInterface<FirstShownCase> {};
 
 TEST_P(TwoFactorFirstShown, TakesTheSessionsValueOrHasTheBackendWriteZero) {
-  sessionCubit.onUpdateSession(sessionWith("123456", GetParam().held));
+  sessions.current()->publish(sessionWith("123456", GetParam().held));
   answer([](const RecordedRequest&) { return sessionReply("0"); });
-  PrivacyViewModel viewModel(repository, sessionCubit);
+  PrivacyViewModel viewModel(repository, sessionCubit, *sessions.current());
   viewModel.start();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !viewModel.changing(); }, 10000));
   EXPECT_EQ(sentValues("twofa_auth"), GetParam().sent);
@@ -101,11 +102,11 @@ struct ToggleCase {
 class TwoFactorToggle : public PrivacySettings, public ::testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(TwoFactorToggle, TheSwitchShowsWhatTheBackendConfirmed) {
-  sessionCubit.onUpdateSession(sessionWith({}, GetParam().held));
+  sessions.current()->publish(sessionWith({}, GetParam().held));
   const Session before = sessionCubit.session();
   const QByteArray reply = GetParam().reply.value_or(Refused);
   answer([reply](const RecordedRequest&) { return reply; });
-  PrivacyViewModel viewModel(repository, sessionCubit);
+  PrivacyViewModel viewModel(repository, sessionCubit, *sessions.current());
   viewModel.start();
   viewModel.enableDisable2FaAuth(GetParam().asked);
   EXPECT_TRUE(viewModel.changing());
@@ -126,11 +127,11 @@ INSTANTIATE_TEST_SUITE_P(Answers, TwoFactorToggle,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PrivacySettings, ATogglePressedWhileAChangeIsInFlightIsIgnored) {
-  sessionCubit.onUpdateSession(sessionWith({}, "0"));
+  sessions.current()->publish(sessionWith({}, "0"));
   // Each reply echoes what it was asked, the first one late: were the second one sent, its
   // answer would come first and the late one would leave the switch opposite to the backend.
   answer([](const RecordedRequest& r) { return sessionReply(r.body.contains(R"("value":"1")") ? "1" : "0"); }, 300);
-  PrivacyViewModel viewModel(repository, sessionCubit);
+  PrivacyViewModel viewModel(repository, sessionCubit, *sessions.current());
   viewModel.start();
   viewModel.enableDisable2FaAuth(1);
   viewModel.enableDisable2FaAuth(0);
@@ -142,9 +143,9 @@ TEST_F(PrivacySettings, ATogglePressedWhileAChangeIsInFlightIsIgnored) {
 }
 
 TEST_F(PrivacySettings, TurningTwoFactorOffAsksForThePasscodeFirst) {
-  sessionCubit.onUpdateSession(sessionWith("123456", "1"));
+  sessions.current()->publish(sessionWith("123456", "1"));
   answer([](const RecordedRequest&) { return sessionReply("0"); });
-  PrivacyViewModel viewModel(repository, sessionCubit);
+  PrivacyViewModel viewModel(repository, sessionCubit, *sessions.current());
   viewModel.start();
   ASSERT_TRUE(viewModel.offNeedsPasscode());
   viewModel.enableDisable2FaAuth(0);
@@ -169,14 +170,14 @@ class PasscodeChange : public PrivacySettings {
 protected:
   void SetUp() override {
     PrivacySettings::SetUp();
-    sessionCubit.onUpdateSession(sessionWith("123456", "0"));
+    sessions.current()->publish(sessionWith("123456", "0"));
     store.values.insert("credentials", CredentialsRecord::forPasscode("123456", "centralized").toStoredForm());
   }
   QString storedPasscode() const {
     const auto record = CredentialsRecord::fromStoredForm(store.values.value("credentials"));
     return record ? record->value : QStringLiteral("(unreadable)");
   }
-  PasscodeViewModel viewModel{repository, sessionCubit};
+  PasscodeViewModel viewModel{repository, sessionCubit, *sessions.current()};
 };
 
 TEST_F(PasscodeChange, TheNewPasscodeIsSentOnceConfirmedAndStoredOnThisMachine) {
@@ -235,10 +236,10 @@ TEST_F(PasscodeChange, CancellingForgetsTheDigits) {
 }
 
 TEST_F(PrivacySettings, AFirstPasscodeFromTheSettingsStaysOnThePageAndStoresTheRecord) {
-  sessionCubit.onUpdateSession(sessionWith({}, "0"));
+  sessions.current()->publish(sessionWith({}, "0"));
   answer([](const RecordedRequest&) { return sessionReply("0", "135790"); });
   UpdateBiometricsViewModel viewModel(repository, sessionCubit, sessions, UpdateBiometricsViewModel::Then::Stay);
-  PasscodeViewModel passcode(repository, sessionCubit);
+  PasscodeViewModel passcode(repository, sessionCubit, *sessions.current());
   EXPECT_FALSE(passcode.hasPasscode());
   QSignalSpy set(&viewModel, &UpdateBiometricsViewModel::passcodeSet);
   viewModel.edit("135790");

@@ -35,7 +35,7 @@ protected:
   }
   void holdSession(const char* reply) {
     server.answerAlways(ScriptedReply::json(200, reply));
-    sessionCubit.onUpdateSession(awaitTask(repository.customersApi().getAppStatus()).session);
+    sessions.current()->publish(awaitTask(repository.customersApi().getAppStatus()).session);
     server.clearRequests();
   }
   bool signedOut() const { return stackNames() == QList<Route::Name>{Route::Name::AuthRoute}; }

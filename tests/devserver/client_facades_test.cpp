@@ -198,7 +198,7 @@ TEST_P(Resume, TheUnlockPageResumesTheExpiredSessionWithTheClientsProof) {
   const ResumeCase& c = GetParam();
   const QString email = QStringLiteral("bob@example.com");
   signUp(email, "bobby");
-  sessionCubit.onUpdateSession(logIn(email));
+  sessions.current()->publish(logIn(email));
   Utils::setCredentials(CredentialsRecord::forPasscode(c.storedPasscode, QStringLiteral("centralized")).toStoredForm());
   router.push(Route::dashboard());
   const QString loggedInCookie = storedCookie();

@@ -6,6 +6,7 @@
 
 #include "presentation/screens/create_password/new_password_form.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 
 #include <algorithm>
 
@@ -140,7 +141,7 @@ TEST_F(PrivacySettingsPages, WithoutAPasscodeChangePasswordSetsOneFirst) {
   Session withoutPasscode = sessionCubit.session();
   ASSERT_TRUE(withoutPasscode.details);
   withoutPasscode.details->passcode.reset();
-  sessionCubit.onUpdateSession(std::move(withoutPasscode));
+  app->sessions().current()->publish(std::move(withoutPasscode));
   clickInSettings("changePasswordCard");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("passcodeUpdate"); }, 5000));
   snapshot("settings-first-passcode");

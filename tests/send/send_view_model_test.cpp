@@ -1,5 +1,6 @@
 #include "api/api_test_fixture.h"
 #include "presentation/screens/send/send_view_model.h"
+#include "state/user_session.h"
 #include "support/toast_recorder.h"
 
 #include <QJsonDocument>
@@ -40,7 +41,7 @@ protected:
   }
   void holdSession(const char* twofa) {
     server.answerAlways(ScriptedReply::json(200, sessionReply(twofa)));
-    sessionCubit.onUpdateSession(awaitTask(repository.customersApi().getAppStatus()).session);
+    sessions.current()->publish(awaitTask(repository.customersApi().getAppStatus()).session);
     server.clearRequests();
   }
   // Answers each command with what `answers` gives for it ({"status":1} otherwise).

@@ -39,7 +39,7 @@ TransactionViewModel& transactions(UserSession& session, Repository& repository,
 
 ContactsViewModel& contacts(UserSession& session, Repository& repository, SessionCubit& sessionCubit) {
   return session.keep<ContactsViewModel>([&] {
-    return std::make_unique<ContactsViewModel>(repository, sessionCubit,
+    return std::make_unique<ContactsViewModel>(repository, sessionCubit, session,
                                                &transactions(session, repository, sessionCubit));
   });
 }

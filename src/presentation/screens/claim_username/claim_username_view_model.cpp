@@ -6,6 +6,7 @@
 #include "presentation/screens/register/register_view_model.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
+#include "state/user_session.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 
@@ -97,7 +98,7 @@ QCoro::Task<void> ClaimUsernameViewModel::addUsername() {
     co_return;
   busy.close();
   if (reply.statusIs(1)) {
-    sessionCubit_.onUpdateSession(std::move(reply.session));
+    sessions_.current()->publish(std::move(reply.session));
     switch (mode_) {
     case Mode::Create:
       if (wizard_)

@@ -8,6 +8,7 @@
 #include "lang/localization.h"
 #include "presentation/screens/select_currency/currency_rows.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 
@@ -26,9 +27,9 @@ bool contains(const std::optional<QString>& text, const QString& part) {
 
 } // namespace
 
-ContactsViewModel::ContactsViewModel(Repository& repository, SessionCubit& sessionCubit, TransactionViewModel* history,
-                                     QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), history_(history) {
+ContactsViewModel::ContactsViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& session,
+                                     TransactionViewModel* history, QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), session_(session), history_(history) {
   // The history may arrive after the details opened (its first load): the list follows it.
   if (history_)
     connect(history_, &TransactionViewModel::loadStateChanged, this, &ContactsViewModel::showMutual);
@@ -256,7 +257,7 @@ QCoro::Task<bool> ContactsViewModel::save(ContactList list, QString done, QStrin
     toastError(failed);
     co_return false;
   }
-  sessionCubit_.onUpdateSession(std::move(reply.session)); // the list shown follows the session
+  session_.publish(std::move(reply.session)); // the list shown follows the session
   fToast().toast(i18n(done), ToastService::Success);
   co_return true;
 }

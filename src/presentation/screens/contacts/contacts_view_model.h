@@ -15,6 +15,7 @@
 
 class Repository;
 class SessionCubit;
+class UserSession;
 class TransactionViewModel;
 
 // The user's contacts, shared by the contacts page, its dialogs and the send flow for the
@@ -36,8 +37,9 @@ class ContactsViewModel : public QObject {
 
 public:
   // `history` is the session's transaction history, which the mutual history is read from.
-  ContactsViewModel(Repository& repository, SessionCubit& sessionCubit, TransactionViewModel* history,
-                    QObject* parent = nullptr);
+  // `session` is the one the view model serves, which alone publishes a record it reads back.
+  ContactsViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& session,
+                    TransactionViewModel* history, QObject* parent = nullptr);
 
   ContactListModel* shown() { return &shown_; }
   // Whether the list holds a contact this client can show (whatever the search).
@@ -106,6 +108,7 @@ private:
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  UserSession& session_;
   QPointer<TransactionViewModel> history_;
   std::optional<ContactList> list_{ContactList()};
   QString searchText_;

@@ -88,7 +88,7 @@ QCoro::Task<void> HomeViewModel::updateFcmToken(QString token) {
   tokenSending_.clear();
   // Any other answer changes nothing and shows nothing: the next opening tries again.
   if (reply.statusIs(1))
-    sessionCubit_.onUpdateSession(std::move(reply.session));
+    userSession_.publish(std::move(reply.session));
 }
 
 QCoro::Task<void> HomeViewModel::refresh() {
@@ -101,7 +101,7 @@ QCoro::Task<void> HomeViewModel::refresh() {
   if (reply && reply->statusIs(1)) {
     lastUpdated_ = Utils::now();
     refreshFailed_ = false;
-    sessionCubit_.onUpdateSession(std::move(reply->session));
+    userSession_.publish(std::move(reply->session));
     emit refreshStateChanged();
     co_return;
   }

@@ -7,6 +7,7 @@
 #include "state/navigator.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
+#include "state/user_session.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
@@ -64,7 +65,7 @@ QCoro::Task<void> LoginViewModel::runLogin() {
     const CredentialsRecord credentials = CredentialsRecord::forSession(reply.session);
     Utils::setCredentials(credentials.toStoredForm());
     if (reply.session.isClosing()) {
-      sessionCubit_.onUpdateSession(std::move(reply.session));
+      sessions_.current()->publish(std::move(reply.session));
       emit recoveryOffered();
     } else {
       fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Success);

@@ -9,6 +9,7 @@
 #include "state/navigator.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
+#include "state/user_session.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
@@ -242,7 +243,7 @@ QCoro::Task<void> RegisterViewModel::login() {
     fToast().toast(i18n(QStringLiteral("Invalid Credentials!")), ToastService::Error);
   } else if (reply.statusIs(1)) {
     if (reply.session.isClosing()) {
-      sessionCubit_.onUpdateSession(std::move(reply.session));
+      sessions_.current()->publish(std::move(reply.session));
     } else {
       fToast().toast(i18n(reply.msg.value_or(QString())), ToastService::Success);
       sessions_.signIn(std::move(reply.session), std::nullopt); // the wizard goes on
@@ -262,7 +263,7 @@ QCoro::Task<void> RegisterViewModel::addPasscodeRegistration() {
     co_return;
   if (reply.statusIs(1)) {
     const QString walletType = reply.session.walletType.value_or(QString());
-    sessionCubit_.onUpdateSession(std::move(reply.session));
+    sessions_.current()->publish(std::move(reply.session));
     move(UsernamePage);
     Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
   } else if (reply.statusIs(0)) {

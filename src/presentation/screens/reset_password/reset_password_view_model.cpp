@@ -7,6 +7,7 @@
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
+#include "state/user_session.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
@@ -93,7 +94,7 @@ QCoro::Task<void> ResetPasswordViewModel::resetPasswordValidateEmailOTP(QString 
     // The accepted code signs the user in: keep the passcode record as a sign-in does, or
     // the next start could not unlock this session.
     Utils::setCredentials(CredentialsRecord::forSession(reply.session).toStoredForm());
-    sessionCubit_.onUpdateSession(std::move(reply.session));
+    sessions_.current()->publish(std::move(reply.session));
     move(PasswordPage, AuthViewModel::ForwardMilliseconds);
   }
 }

@@ -4,6 +4,7 @@
 #include "lang/localization.h"
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 #include "utilities/toast_service.h"
 
 #include <QVariantMap>
@@ -30,8 +31,9 @@ bool isOn(const std::optional<ParametersModelNum>& parameter) {
 }
 } // namespace
 
-NotificationsViewModel::NotificationsViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), rows_(initialRows()) {}
+NotificationsViewModel::NotificationsViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& session,
+                                               QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), session_(session), rows_(initialRows()) {}
 
 void NotificationsViewModel::updateNotificationSwitchers(const Session& session) {
   Rows rows = initialRows();
@@ -84,7 +86,7 @@ QCoro::Task<void> NotificationsViewModel::enableDisableNotification(bool on, int
   // The account's choices as the backend now holds them, for every page and the next card. A
   // reply without a session leaves the one held: publishing the empty one would sign out.
   if (reply.session.details)
-    sessionCubit_.onUpdateSession(std::move(reply.session));
+    session_.publish(std::move(reply.session));
 }
 
 QVariantList NotificationsViewModel::rows() const {

@@ -11,6 +11,7 @@
 
 class Repository;
 class SessionCubit;
+class UserSession;
 struct Session;
 
 // One switch row of the notification card.
@@ -35,7 +36,8 @@ public:
   static constexpr int All = 0, News = 1, Promotions = 2, PriceChanges = 3;
   using Rows = std::array<NotificationsModel, 4>;
 
-  NotificationsViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  NotificationsViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& session,
+                         QObject* parent = nullptr);
 
   // Sets the switches from a session's notification parameters (1 is on).
   void updateNotificationSwitchers(const Session& session);
@@ -60,6 +62,7 @@ signals:
 private:
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  UserSession& session_;
   Rows rows_;
   WorkingFlag working_{[this] { emit workingChanged(); }};
 };

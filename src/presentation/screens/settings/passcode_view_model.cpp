@@ -6,12 +6,14 @@
 #include "lang/localization.h"
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
 
-PasscodeViewModel::PasscodeViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {
+PasscodeViewModel::PasscodeViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& session,
+                                     QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), session_(session) {
   sessionCubit_.subscribe(this, [this](const SessionState&) { emit hasPasscodeChanged(); });
 }
 
@@ -59,7 +61,7 @@ QCoro::Task<void> PasscodeViewModel::updatePasscode(QString digits) {
     fToast().toast(i18n(QStringLiteral("Error updating passcode")), ToastService::Error);
   } else if (reply.statusIs(1)) {
     const QString walletType = reply.session.walletType.value_or(QString());
-    sessionCubit_.onUpdateSession(std::move(reply.session));
+    session_.publish(std::move(reply.session));
     fToast().toast(i18n(QStringLiteral("Passcode updated successfully")), ToastService::Success);
     Utils::setCredentials(CredentialsRecord::forPasscode(digits, walletType).toStoredForm());
     forget();

@@ -9,6 +9,7 @@
 
 class Repository;
 class SessionCubit;
+class UserSession;
 
 // Changing the account's passcode: the current one is checked, the new one typed twice, then
 // sent as the "biometrics" setting and kept on this machine as the credentials record. Each
@@ -25,7 +26,8 @@ class PasscodeViewModel : public QObject {
 public:
   static constexpr int PasscodeLength = 6;
 
-  PasscodeViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  PasscodeViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& session,
+                    QObject* parent = nullptr);
 
   // The account has a passcode to check; without one, a first passcode is set instead.
   bool hasPasscode() const;
@@ -55,6 +57,7 @@ private:
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  UserSession& session_;
   bool currentAccepted_ = false;
   QString newPasscode_;
   bool confirmMismatch_ = false;

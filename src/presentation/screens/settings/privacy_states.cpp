@@ -1,10 +1,12 @@
 #include "presentation/screens/settings/privacy_states.h"
 
 #include "my_app.h"
+#include "state/user_session.h"
 
 void PrivacySecurityState::attach(MyApp& app) {
-  privacy_ = std::make_unique<PrivacyViewModel>(app.repository(), app.blocProviders().sessionCubit());
-  passcode_ = std::make_unique<PasscodeViewModel>(app.repository(), app.blocProviders().sessionCubit());
+  UserSession& session = *app.sessions().current();
+  privacy_ = std::make_unique<PrivacyViewModel>(app.repository(), app.blocProviders().sessionCubit(), session);
+  passcode_ = std::make_unique<PasscodeViewModel>(app.repository(), app.blocProviders().sessionCubit(), session);
 }
 
 void ChangePasswordState::attach(MyApp& app) {

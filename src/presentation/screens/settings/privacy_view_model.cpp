@@ -4,9 +4,11 @@
 #include "data/repositories/repository.h"
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
+#include "state/user_session.h"
 
-PrivacyViewModel::PrivacyViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
-    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit) {}
+PrivacyViewModel::PrivacyViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& session,
+                                   QObject* parent)
+    : QObject(parent), repository_(repository), sessionCubit_(sessionCubit), session_(session) {}
 
 void PrivacyViewModel::start() {
   const Session& session = sessionCubit_.session();
@@ -46,7 +48,7 @@ QCoro::Task<void> PrivacyViewModel::send(QString value) {
   if (!guard || !reply.statusIs(1))
     co_return;
   setTwoFaSwitch(value);
-  sessionCubit_.onUpdateSession(std::move(reply.session));
+  session_.publish(std::move(reply.session));
 }
 
 void PrivacyViewModel::setTwoFaSwitch(const QString& value) {

@@ -9,6 +9,7 @@
 
 class Repository;
 class SessionCubit;
+class UserSession;
 
 // The two-factor switch of the privacy and security group: "1" on, anything else off. The
 // switch shows what the backend last confirmed; while a change is in flight it takes no other,
@@ -22,7 +23,7 @@ class PrivacyViewModel : public QObject {
   Q_PROPERTY(bool changing READ changing NOTIFY changingChanged)
 
 public:
-  PrivacyViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
+  PrivacyViewModel(Repository& repository, SessionCubit& sessionCubit, UserSession& session, QObject* parent = nullptr);
 
   QString twoFaSwitch() const { return twoFaSwitch_; }
   bool changing() const { return changing_.isOn(); }
@@ -48,6 +49,7 @@ private:
 
   Repository& repository_;
   SessionCubit& sessionCubit_;
+  UserSession& session_;
   QString twoFaSwitch_ = QStringLiteral("null");
   bool offAccepted_ = false;
   WorkingFlag changing_{[this] { emit changingChanged(); }};

@@ -10,6 +10,7 @@
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
+#include "state/user_session.h"
 #include "utilities/money_format.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
@@ -77,7 +78,7 @@ QCoro::Task<void> SettingsViewModel::updateLanguage(QString code) {
   // machine's first.
   if (guard && reply.statusIs(1)) {
     fToast().toast(i18n(QStringLiteral("Preferred language updated successfully")), ToastService::Success);
-    sessionCubit_.onUpdateSession(std::move(reply.session));
+    sessions_.current()->publish(std::move(reply.session));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
 #include "state/sessions.h"
+#include "state/user_session.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/text_checks.h"
 #include "utilities/toast_service.h"
@@ -38,7 +39,7 @@ QCoro::Task<void> UpdateBiometricsViewModel::createPasscode(QString passcode) {
   } else if (reply.statusIs(1)) {
     const QString walletType = reply.session.walletType.value_or(QString());
     const bool hasUsername = !reply.session.username().isEmpty();
-    sessionCubit_.onUpdateSession(std::move(reply.session));
+    sessions_.current()->publish(std::move(reply.session));
     fToast().toast(i18n(QStringLiteral("Passcode added successfully")), ToastService::Success);
     Utils::setCredentials(CredentialsRecord::forPasscode(passcode, walletType).toStoredForm());
     if (then_ == Then::OpenNextPage)

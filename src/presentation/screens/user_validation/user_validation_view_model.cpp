@@ -169,7 +169,7 @@ QCoro::Task<void> UserValidationViewModel::updateLanguage(QString code) {
   OverlayScope busy;
   MainAppResponse reply = co_await repository_.customersApi().setLanguage(code);
   if (guard && reply.statusIs(1))
-    sessionCubit_.onUpdateSession(std::move(reply.session));
+    sessions_.current()->publish(std::move(reply.session));
 }
 
 void UserValidationViewModel::setPasscode(const QString& passcode) {
