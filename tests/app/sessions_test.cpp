@@ -2,6 +2,8 @@
 #include "state/user_session.h"
 #include "utilities/overlay_scope.h"
 
+#include <QPointer>
+
 // The crossings between sessions: who stays on the route stack, whether the session goes on,
 // and what of the session before is left.
 namespace {
@@ -26,6 +28,18 @@ TEST_F(SessionsTest, SigningInLeavesTheNewPageAloneWithANewSession) {
   EXPECT_GT(serial(), before);
   EXPECT_EQ(sessionCubit.session().username(), "ann");
   EXPECT_FALSE(UiServices::instance().busyShown()) << "nothing of before stays over the new page";
+}
+
+// A record the backend sent to an account that has since signed out never shows for the next.
+TEST_F(SessionsTest, AnEndedSessionPublishesNoRecord) {
+  sessions.signIn(named("ann"), Route::dashboard());
+  QPointer<UserSession> ann = sessions.current();
+  sessions.signIn(named("bob"), Route::dashboard());
+  ASSERT_TRUE(ann);
+  ann->publish(named("ann"));
+  EXPECT_EQ(sessionCubit.session().username(), "bob");
+  sessions.current()->publish(named("bobby"));
+  EXPECT_EQ(sessionCubit.session().username(), "bobby");
 }
 
 TEST_F(SessionsTest, SigningInWithoutAPageKeepsThePageOnShow) {
