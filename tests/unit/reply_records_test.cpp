@@ -10,6 +10,7 @@
 #include "data/api/models/username_addresses_response.h"
 #include "data/api/models/username_availability_response.h"
 #include "data/api/models/validate_address_response.h"
+#include "data/models/shared_texts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -91,6 +92,30 @@ TEST(TransactionsModelEquality, OnlyTimeAndSenderCount) {
   b.time = a.time;
   b.from = "y";
   EXPECT_FALSE(a == b);
+}
+
+// A history's explorer pages are the network's link and the id: every row gives its own page
+// back, and the rows of a reply hold the link once.
+TEST(TransactionsModelReader, ExplorerPagesKeepTheirIdAndShareTheirLink) {
+  const std::vector<std::pair<std::string, std::string>> rows{
+      {"ab12", "https://x.example/tx/ab12"},
+      {"cd34", "https://x.example/tx/cd34"},
+      {"ef56", "https://x.example/search?q=ef56&kind=tx"}, // the id inside: held whole
+      {"", "https://x.example/tx/"},                       // no id
+      {"gh78", "gh78"},                                    // the id alone is no link to share
+      {"ij90", ""},
+  };
+  std::string list;
+  for (const auto& [id, page] : rows)
+    list += (list.empty() ? "" : ",") + transaction(R"("TrID":")" + id + R"(","Explorer":")" + page + R"(")");
+  const SharedTexts sharing;
+  const QList<TransactionsModel> read = ::read<TransactionResponseModel>(R"({"status":1,"list":[)" + list + "]}").list;
+  ASSERT_EQ(read.size(), qsizetype(rows.size()));
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    EXPECT_EQ(read[qsizetype(i)].explorer(), QString::fromStdString(rows[i].second)) << i;
+  EXPECT_EQ(read[0].explorerBase.constData(), read[1].explorerBase.constData());
+  EXPECT_EQ(::read<TransactionsModel>(transaction(R"("TrID":"ab")")).explorer(), "");
+  EXPECT_THROW(::read<TransactionsModel>(transaction(R"("TrID":"ab","Explorer":5)")), ReadError);
 }
 
 TEST(TransactionListReaders, RequiredOrDefaultLists) {
