@@ -97,7 +97,7 @@ TEST(TransactionsModelEquality, OnlyTimeAndSenderCount) {
 // A history's explorer pages are the network's link and the id: every row gives its own page
 // back, and the rows of a reply hold the link once.
 TEST(TransactionsModelReader, ExplorerPagesKeepTheirIdAndShareTheirLink) {
-  const std::vector<std::pair<std::string, std::string>> rows{
+  const std::vector<std::pair<std::string, std::string>> pages{
       {"ab12", "https://x.example/tx/ab12"},
       {"cd34", "https://x.example/tx/cd34"},
       {"ef56", "https://x.example/search?q=ef56&kind=tx"}, // the id inside: held whole
@@ -106,16 +106,16 @@ TEST(TransactionsModelReader, ExplorerPagesKeepTheirIdAndShareTheirLink) {
       {"ij90", ""},
   };
   std::string list;
-  for (const auto& [id, page] : rows)
+  for (const auto& [id, page] : pages)
     list += (list.empty() ? "" : ",") + transaction(R"("TrID":")" + id + R"(","Explorer":")" + page + R"(")");
   const SharedTexts sharing;
-  const QList<TransactionsModel> read = ::read<TransactionResponseModel>(R"({"status":1,"list":[)" + list + "]}").list;
-  ASSERT_EQ(read.size(), qsizetype(rows.size()));
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    EXPECT_EQ(read[qsizetype(i)].explorer(), QString::fromStdString(rows[i].second)) << i;
-  EXPECT_EQ(read[0].explorerBase.constData(), read[1].explorerBase.constData());
-  EXPECT_EQ(::read<TransactionsModel>(transaction(R"("TrID":"ab")")).explorer(), "");
-  EXPECT_THROW(::read<TransactionsModel>(transaction(R"("TrID":"ab","Explorer":5)")), ReadError);
+  const QList<TransactionsModel> listed = read<TransactionResponseModel>(R"({"status":1,"list":[)" + list + "]}").list;
+  ASSERT_EQ(listed.size(), qsizetype(pages.size()));
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    EXPECT_EQ(listed[qsizetype(i)].explorer(), QString::fromStdString(pages[i].second)) << i;
+  EXPECT_EQ(listed[0].explorerBase.constData(), listed[1].explorerBase.constData());
+  EXPECT_EQ(read<TransactionsModel>(transaction(R"("TrID":"ab")")).explorer(), "");
+  EXPECT_THROW(read<TransactionsModel>(transaction(R"("TrID":"ab","Explorer":5)")), ReadError);
 }
 
 TEST(TransactionListReaders, RequiredOrDefaultLists) {
