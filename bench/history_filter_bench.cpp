@@ -1,5 +1,6 @@
-// What the history page does on every keystroke and filter change with a long history: the
-// filters in one pass, then the search; and the day grouping and CSV export of the same rows.
+// What the history page does on every keystroke and filter change with a long history (10,000
+// and 100,000 transactions): the filters in one pass, then the search; and the day grouping
+// and CSV export of the same rows.
 #include "presentation/screens/transactions/transaction_filters.h"
 #include "presentation/screens/transactions/transactions_csv.h"
 
@@ -7,9 +8,7 @@
 
 namespace {
 
-constexpr int transactionCount = 10000;
-
-QList<TransactionsModel> history() {
+TransactionRows history(int transactionCount) {
   static const char* const coins[] = {"btc", "eth", "ltc", "usdt", "usdc"};
   static const char* const categories[] = {"send", "receive", "exchange", "NFT", "Card"};
   QList<TransactionsModel> list;
@@ -31,7 +30,7 @@ QList<TransactionsModel> history() {
     t.fullAmount = 0.001 * (i % 1000);
     list.append(t);
   }
-  return list;
+  return TransactionRows(std::move(list));
 }
 
 FilterClock clock() {
@@ -39,7 +38,7 @@ FilterClock clock() {
 }
 
 void FilterTypeCurrencyAndPeriod(benchmark::State& state) {
-  const QList<TransactionsModel> all = history();
+  const TransactionRows all = history(int(state.range(0)));
   TransactionFilters filters;
   filters.type = TransactionFilters::Received;
   filters.toggleCurrency({QStringLiteral("usdt"), QStringLiteral("token"), QStringLiteral("Ethereum"), {}});
@@ -49,40 +48,40 @@ void FilterTypeCurrencyAndPeriod(benchmark::State& state) {
   for (auto _ : state)
     benchmark::DoNotOptimize(filterTransactions(all, filters, now));
 }
-BENCHMARK(FilterTypeCurrencyAndPeriod)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterTypeCurrencyAndPeriod)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void FilterByRange(benchmark::State& state) {
-  const QList<TransactionsModel> all = history();
+  const TransactionRows all = history(int(state.range(0)));
   TransactionFilters filters;
   filters.chooseRange(QDate(2024, 12, 1), QDate(2025, 2, 28));
   const FilterClock now = clock();
   for (auto _ : state)
     benchmark::DoNotOptimize(filterTransactions(all, filters, now));
 }
-BENCHMARK(FilterByRange)->Unit(benchmark::kMillisecond);
+BENCHMARK(FilterByRange)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 // A keystroke: the search over the whole list (a text that matches few rows, and one that
 // matches most).
 void Search(benchmark::State& state) {
-  const QList<TransactionsModel> all = history();
-  const QString text = state.range(0) == 0 ? QStringLiteral("user7") : QStringLiteral("e");
+  const TransactionRows all = history(int(state.range(0)));
+  const QString text = state.range(1) == 0 ? QStringLiteral("user7") : QStringLiteral("e");
   for (auto _ : state)
     benchmark::DoNotOptimize(searchTransactions(all, text));
 }
-BENCHMARK(Search)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Search)->ArgsProduct({{10'000, 100'000}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void GroupByDay(benchmark::State& state) {
-  const QList<TransactionsModel> all = history();
+  const TransactionRows all = history(int(state.range(0)));
   for (auto _ : state)
     benchmark::DoNotOptimize(groupByDay(all, QTimeZone("Europe/Berlin")));
 }
-BENCHMARK(GroupByDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(GroupByDay)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 void ExportCsv(benchmark::State& state) {
-  const QList<TransactionsModel> all = history();
+  const TransactionRows all = history(int(state.range(0)));
   for (auto _ : state)
     benchmark::DoNotOptimize(transactionsCsv(all, QTimeZone("Europe/Berlin")));
 }
-BENCHMARK(ExportCsv)->Unit(benchmark::kMillisecond);
+BENCHMARK(ExportCsv)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "utilities/utils.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -23,12 +24,22 @@
 
 Q_LOGGING_CATEGORY(lcStart, "velorapay.start")
 // When each route first reaches the screen, as wall-clock milliseconds, for the start-up
-// benchmark (tools/startup-bench.sh). Off unless QT_LOGGING_RULES turns "velorapay.frames.info" on.
+// benchmark (tools/startup-bench.sh), and when every frame does, as monotonic microseconds, for
+// the scrolling benchmark (tools/scroll-bench.sh). Off unless QT_LOGGING_RULES turns
+// "velorapay.frames.info" (first frames) or "velorapay.frames.debug" (every frame) on.
 Q_LOGGING_CATEGORY(lcFrames, "velorapay.frames", QtWarningMsg)
 
 namespace {
 
-void logFirstFrames(QQuickView& view, const AppRouter& router) {
+void logFrames(QQuickView& view, const AppRouter& router) {
+  if (lcFrames().isDebugEnabled()) {
+    // Timed on the render thread as the frame goes out: a queued call would add the window
+    // thread's own delays to the frame's.
+    QObject::connect(
+        &view, &QQuickWindow::frameSwapped, &view,
+        [] { qCDebug(lcFrames) << "frame at" << QDeadlineTimer::current().deadlineNSecs() / 1000; },
+        Qt::DirectConnection);
+  }
   if (!lcFrames().isInfoEnabled())
     return;
   auto seen = std::make_shared<QSet<QString>>();
@@ -90,6 +101,6 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
       &view, &QQuickWindow::frameSwapped, app, [app] { [[maybe_unused]] const auto lookUp = app->updateNotice().check(); },
       Qt::SingleShotConnection);
   view.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(app)}});
-  logFirstFrames(view, *app->router());
+  logFrames(view, *app->router());
   view.setSource(QUrl(QStringLiteral("qrc:/Velorapay/presentation/Main.qml")));
 }

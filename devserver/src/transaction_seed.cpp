@@ -21,7 +21,7 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::int64_t kMaxRows = 50'000;
+constexpr std::int64_t kMaxRows = 100'000;
 constexpr std::int64_t kMaxDays = 3650;
 constexpr std::int64_t kDefaultDays = 400;
 constexpr std::int64_t kDay = 86'400;

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstring>
+#include <malloc.h>
 
 namespace {
 void describeOptions(QCommandLineParser& parser) {
@@ -35,6 +36,12 @@ bool asksForInformationOnly(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // Blocks of a megabyte and more are mapped each for itself and given back to the system as
+  // soon as they are freed: reading a long history takes tens of megabytes for a moment (the
+  // reply, its parsed document, the parser's buffers). Left to itself, glibc raises this
+  // threshold once such a block is freed and serves the next ones from its heap, where they
+  // stay resident long after the reply was read.
+  mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
   QCoreApplication::setApplicationName(QStringLiteral("velorapay"));
   QCoreApplication::setApplicationVersion(QStringLiteral(VELORAPAY_VERSION));
 

@@ -52,10 +52,10 @@ TEST(MutualHistory, KeepsTheHistorysOrder) {
   QList<TransactionsModel> history = {transfer("0xAB", "x", ""), transfer("y", "z", ""), transfer("w", "0xAB", "")};
   history[0].time = 3;
   history[2].time = 1;
-  const QList<TransactionsModel> kept = mutualTransactions(history, external);
+  const TransactionRows kept = mutualTransactions(history, external);
   ASSERT_EQ(kept.size(), 2);
-  EXPECT_EQ(kept[0].time, 3);
-  EXPECT_EQ(kept[1].time, 1);
+  EXPECT_EQ(kept.at(0).time, 3);
+  EXPECT_EQ(kept.at(1).time, 1);
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST_F(DevserverSeed, RefusedRequestsAddNothing) {
        400,
        "largest amount"},
       {generated({{"count", 0}}), 400, "count"},
-      {generated({{"count", 50001}}), 400, "count"},
+      {generated({{"count", 100001}}), 400, "count"},
       {generated({{"count", "10"}}), 400, "count"},
       {generated({{"seed", "x"}}), 400, "seed"},
       {generated({{"days", 0}}), 400, "days"},

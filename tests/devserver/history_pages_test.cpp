@@ -5,6 +5,7 @@
 #include "presentation/screens/transactions/transaction_view_model.h"
 
 #include <QFile>
+#include <QSet>
 
 using namespace pagetest;
 
@@ -173,27 +174,59 @@ TEST_F(HistoryPages, FilterSearchOpenExportAndACurrencysDays) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendDialog") && !item("currencyDetailsDialog"); }, 5000));
 }
 
-TEST_F(HistoryPages, ALongHistoryListsFiltersAndSearches) {
+// The history at 10,000 transactions, then grown to 100,000 with those 10,000 among them: the
+// page lists, filters and searches both, and the longer one keeps exactly the rows the shorter
+// one kept, in the same order, beside rows of its own.
+TEST_F(HistoryPages, AHistoryTenTimesLongerFiltersToTheSameRowsOnTheirSharedPart) {
   createAccount("long@example.com", true, "longer");
   backend.seedTransactions("long@example.com", 10000, 7);
   openHistory("long@example.com");
   ASSERT_TRUE(waitListed(10000, 90000));
-  const int all = listed();
   QMetaObject::invokeMethod(item("transactionRows"), "positionViewAtEnd");
   QTest::qWait(100);
   click("transactionTypeWidget");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionsTypeBody"); }, 5000));
   click("typeOption:Received");
   closeFilterDialog();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return listed() > 0 && listed() < all; }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listed() > 0 && listed() < 10000; }, 5000));
   const int received = listed();
+  click("dateRangeWidget");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("dateRangeBody"); }, 5000));
+  click("periodOption:Last Year");
+  closeFilterDialog();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listed() > 0 && listed() < received; }, 5000));
+  const int lastYear = listed();
   item("headerSearch")->forceActiveFocus();
   typeKeys("btc");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return listed() > 0 && listed() < received; }, 5000));
-  for (const TransactionsModel& t : history()->model()->rows()) {
-    EXPECT_EQ(t.category, "receive");
-    EXPECT_EQ(t.currency.toLower(), "btc");
-  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return listed() > 0 && listed() < lastYear; }, 5000));
+  const auto shownIds = [&] {
+    QStringList ids;
+    for (const TransactionsModel& t : history()->model()->rows()) {
+      EXPECT_EQ(t.category, "receive");
+      EXPECT_EQ(t.currency.toLower(), "btc");
+      ids.append(t.trId);
+    }
+    return ids;
+  };
+  const QStringList shorter = shownIds();
+  QSet<QString> shared;
+  for (const TransactionsModel& t : history()->allTransactionList())
+    shared.insert(t.trId);
+
+  backend.seedTransactions("long@example.com", 90000, 8);
+  history()->getTransactions(); // as pulling the list down does; the filters and the search stay
+  ASSERT_TRUE(QTest::qWaitFor([&] { return history()->allTransactionList().size() == 100000 && !history()->loading(); },
+                              180000));
+  const QStringList longer = shownIds();
+  QStringList longerShared;
+  for (const QString& id : longer)
+    if (shared.contains(id))
+      longerShared.append(id);
+  EXPECT_EQ(longerShared, shorter);
+  EXPECT_GT(longer.size(), shorter.size());
+  EXPECT_EQ(listed(), longer.size());
+  QMetaObject::invokeMethod(item("transactionRows"), "positionViewAtEnd");
+  QTest::qWait(100);
 }
 
 } // namespace

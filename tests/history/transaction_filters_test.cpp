@@ -13,7 +13,7 @@ FilterClock clockAt(const char* localNow, const char* zone) {
   return {QDateTime::fromSecsSinceEpoch(wall(localNow, zone)), QTimeZone(zone)};
 }
 
-QStringList ids(const QList<TransactionsModel>& list) {
+QStringList ids(const TransactionRows& list) {
   QStringList out;
   for (const TransactionsModel& t : list)
     out.append(t.trId);
@@ -233,13 +233,9 @@ TEST(DayGroups, FollowLocalDaysInFirstAppearanceOrder) {
       txn("send", "eth", wall("2024-03-06T00:01:00", "Europe/Berlin")), // just after midnight: a new day
       txn("send", "eth", wall("2024-03-05T08:00:00", "Europe/Berlin")),
   };
-  const auto groups = groupByDay(list, QTimeZone("Europe/Berlin"));
-  ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups[0].day, "2024-03-05");
-  EXPECT_EQ(ids(groups[0].transactions), (QStringList{list[0].trId, list[2].trId}));
-  EXPECT_EQ(groups[1].day, "2024-03-06");
-  // In UTC the first two fall on 5 March.
-  EXPECT_EQ(groupByDay(list, QTimeZone("UTC"))[0].transactions.size(), 3);
+  EXPECT_EQ(ids(groupByDay(list, QTimeZone("Europe/Berlin"))), (QStringList{list[0].trId, list[2].trId, list[1].trId}));
+  // In UTC all three fall on 5 March.
+  EXPECT_EQ(ids(groupByDay(list, QTimeZone("UTC"))), ids(list));
 }
 
 } // namespace

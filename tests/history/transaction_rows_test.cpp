@@ -42,7 +42,7 @@ TEST(ListModel, FormatsEachRoleFromItsOwnRow) {
   TransactionsModel sent = txn("send", "btc", at("2024-03-05T10:00:00"), -0.25);
   sent.trusted = false;
   TransactionsModel unlisted = token("exchange", "shib", "Ethereum", at("2024-03-04T10:00:00"));
-  model.reset({received, sent, unlisted}, RowWallet, QTimeZone("Asia/Dubai"));
+  model.reset(QList{received, sent, unlisted}, RowWallet, QTimeZone("Asia/Dubai"));
   ASSERT_EQ(model.rowCount(), 3);
   const auto role = [&](int row, int r) { return model.data(model.index(row), r); };
   EXPECT_EQ(role(0, TransactionListModel::AmountRole).toString(), "+0.5 ETH");
@@ -75,7 +75,7 @@ TEST(Details, InternalSendToAUsername) {
   t.userName = QStringLiteral("bob");
   t.amount = -1;
   t.fee = -0.0001;
-  t.explorer = QStringLiteral("https://etherscan.io/tx/1");
+  t.setExplorer(QStringLiteral("https://etherscan.io/tx/1"));
   const QVariantMap d = transactionDetails(t, currencyOfTransaction(t, RowWallet), RowWallet, QTimeZone("UTC"));
   EXPECT_EQ(d.value("title"), "Sent Amount");
   EXPECT_EQ(d.value("amount"), "1.01");
@@ -116,11 +116,12 @@ TEST(Details, OnlyAWebPageOpensAsTheExplorer) {
   TransactionsModel t = txn("receive", "btc", 0);
   for (const auto& [link, shown] : std::vector<std::pair<QString, QString>>{
            {"https://mempool.space/tx/ab", "https://mempool.space/tx/ab"},
+           {"https://mempool.space/tx/" + t.trId, "https://mempool.space/tx/" + t.trId},
            {"", ""},
            {"https://", ""},
            {"javascript:alert(1)", ""},
            {"file:///etc/passwd", ""}}) {
-    t.explorer = link;
+    t.setExplorer(link);
     EXPECT_EQ(transactionDetails(t, std::nullopt, RowWallet, QTimeZone("UTC")).value("explorer").toString(), shown)
         << link.toStdString();
   }

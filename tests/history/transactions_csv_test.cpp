@@ -37,10 +37,10 @@ TEST(Csv, WritesOneLinePerTransactionInUtf8WithAHeading) {
   sent.trusted = false;
   TransactionsModel received = token("receive", "usdt", "Tron", at("2024-03-06T01:00:00"));
   received.amount = 25;
-  received.explorer = QStringLiteral("https://tronscan.org/#/transaction/abc");
+  received.setExplorer(QStringLiteral("https://tronscan.org/#/transaction/abc"));
   received.from = QStringLiteral("=cmd|' /C calc'!A0");
 
-  const QByteArray file = transactionsCsv({sent, received}, QTimeZone("Asia/Dubai"));
+  const QByteArray file = transactionsCsv(QList{sent, received}, QTimeZone("Asia/Dubai"));
   ASSERT_TRUE(file.startsWith("\xEF\xBB\xBF"));
   const QStringList lines = QString::fromUtf8(file.mid(3)).split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), 4); // heading, two rows, and the empty text after the last line end

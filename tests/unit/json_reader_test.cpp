@@ -244,9 +244,9 @@ TEST(SharedTexts, RepeatedShortTextsShareOneStringWhileInScope) {
   EXPECT_NE(copied[0].a.constData(), copied[1].a.constData()) << "no sharing outside a scope";
 }
 
-TEST(SharedTexts, ManyDistinctTextsEachReadBackExactly) {
-  // More texts than the table has slots, each read twice with others between: every read
-  // must give its own text whatever the slot held before.
+TEST(SharedTexts, ManyDistinctTextsEachReadBackExactlyAndShared) {
+  // A thousand texts, each read twice with all the others between: every read gives its own
+  // text, and the second read shares the first's however many came between.
   Json list = Json::array();
   for (int round = 0; round < 2; ++round)
     for (int i = 0; i < 1000; ++i)
@@ -257,6 +257,8 @@ TEST(SharedTexts, ManyDistinctTextsEachReadBackExactly) {
   ASSERT_EQ(read.size(), 2000);
   for (int i = 0; i < 2000; ++i)
     ASSERT_EQ(read[i].a, QStringLiteral("t%1").arg(i % 1000)) << i;
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_EQ(read[i].a.constData(), read[i + 1000].a.constData()) << i;
 }
 
 } // namespace

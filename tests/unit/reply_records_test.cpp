@@ -10,6 +10,7 @@
 #include "data/api/models/username_addresses_response.h"
 #include "data/api/models/username_availability_response.h"
 #include "data/api/models/validate_address_response.h"
+#include "data/models/shared_texts.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -91,6 +92,30 @@ TEST(TransactionsModelEquality, OnlyTimeAndSenderCount) {
   b.time = a.time;
   b.from = "y";
   EXPECT_FALSE(a == b);
+}
+
+// A history's explorer pages are the network's link and the id: every row gives its own page
+// back, and the rows of a reply hold the link once.
+TEST(TransactionsModelReader, ExplorerPagesKeepTheirIdAndShareTheirLink) {
+  const std::vector<std::pair<std::string, std::string>> pages{
+      {"ab12", "https://x.example/tx/ab12"},
+      {"cd34", "https://x.example/tx/cd34"},
+      {"ef56", "https://x.example/search?q=ef56&kind=tx"}, // the id inside: held whole
+      {"", "https://x.example/tx/"},                       // no id
+      {"gh78", "gh78"},                                    // the id alone is no link to share
+      {"ij90", ""},
+  };
+  std::string list;
+  for (const auto& [id, page] : pages)
+    list += (list.empty() ? "" : ",") + transaction(R"("TrID":")" + id + R"(","Explorer":")" + page + R"(")");
+  const SharedTexts sharing;
+  const QList<TransactionsModel> listed = read<TransactionResponseModel>(R"({"status":1,"list":[)" + list + "]}").list;
+  ASSERT_EQ(listed.size(), qsizetype(pages.size()));
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    EXPECT_EQ(listed[qsizetype(i)].explorer(), QString::fromStdString(pages[i].second)) << i;
+  EXPECT_EQ(listed[0].explorerBase.constData(), listed[1].explorerBase.constData());
+  EXPECT_EQ(read<TransactionsModel>(transaction(R"("TrID":"ab")")).explorer(), "");
+  EXPECT_THROW(read<TransactionsModel>(transaction(R"("TrID":"ab","Explorer":5)")), ReadError);
 }
 
 TEST(TransactionListReaders, RequiredOrDefaultLists) {

@@ -2,14 +2,15 @@
 desktop (run through tools/startup-bench.sh, which sets that desktop up).
 
 Signs up once through the pages (as the accessibility walk does), so that the client keeps a
-session and a passcode, and gives the account a long history. Then, RUNS times each:
+session and a passcode, and gives the account a long history. Then, for each history length
+asked for (shortest first; the history grows between them), RUNS times each:
 - the bare window: wall-clock time from starting the process to its first frame, and its
   resident memory once it has settled;
 - the client: the time to the first frame of the splash and of the unlock page; the time from
   the last key of the passcode, which this script types as soon as the unlock page is on the
   screen, to the first frame of the dashboard; resident memory on the dashboard once settled;
   and again after the history page has shown the first rows of the long history.
-Prints the medians, the ratio of the first frames and the difference in memory. With
+Prints the medians of each length, the ratio of the first frames and the differences in memory. With
 --breakdown, also where the last run's resident memory lies, by what is mapped (each library,
 the fonts, the heap and other anonymous memory), on the dashboard beside the bare window. No
 figure fails the run: they are measurements, not assertions."""
@@ -118,8 +119,13 @@ def prepare(history_rows):
     walk.sign_up(pages)
     pages.find("Dashboard", "heading", timeout=STEP_TIMEOUT)
     client.stop()
-    added = control("seed-transactions", {"email": "walker@example.com", "count": history_rows, "seed": 1, "days": 400})
-    if added.get("added") != history_rows:
+    add_history(history_rows, 1)
+
+
+def add_history(rows, seed):
+    """Adds rows generated from the seed to the account's history, over the last 400 days."""
+    added = control("seed-transactions", {"email": "walker@example.com", "count": rows, "seed": seed, "days": 400})
+    if added.get("added") != rows:
         walk.fail("seeding the history answered %r" % added)
 
 
@@ -172,23 +178,16 @@ def measure_bare(breakdown=None):
     return first, mib
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--history", type=int, default=10000)
-    parser.add_argument("--breakdown", action="store_true")
-    args = parser.parse_args()
-    prepare(args.history)
+def measure(runs, history_rows, breakdown):
     figures = {key: [] for key in ("bare", "bare_mib", "splash", "unlock", "dashboard", "dashboard_mib", "history_mib")}
-    breakdown = {} if args.breakdown else None
-    for run in range(args.runs):
+    for run in range(runs):
         measured = measure_bare(breakdown) + measure_client(breakdown)
         for key, value in zip(figures, measured):
             figures[key].append(value)
         print("run %d: %s" % (run + 1, ", ".join("%s %.1f" % (key, values[-1]) for key, values in figures.items())),
               flush=True)
     m = {key: statistics.median(values) for key, values in figures.items()}
-    print("\nmedians of %d runs (history of %d transactions)" % (args.runs, args.history))
+    print("\nmedians of %d runs (history of %d transactions)" % (runs, history_rows))
     print("  first frame after the start: bare window %.0f ms, client splash %.0f ms (ratio %.2f), unlock page %.0f ms"
           % (m["bare"], m["splash"], m["splash"] / m["bare"], m["unlock"]))
     print("  dashboard's first frame after the passcode's last key: %.0f ms" % m["dashboard"])
@@ -196,6 +195,9 @@ def main():
           "after the history %.1f MiB (bare + %.1f MiB)"
           % (m["bare_mib"], m["dashboard_mib"], m["dashboard_mib"] - m["bare_mib"], m["history_mib"],
              m["history_mib"] - m["bare_mib"]))
+    grown = m["history_mib"] - m["dashboard_mib"]
+    print("  the history over the dashboard: + %.1f MiB (%.2f KB a transaction)\n"
+          % (grown, grown * 1024 / history_rows), flush=True)
     if breakdown:
         print_breakdown(breakdown["bare"], breakdown["client"])
 
@@ -213,6 +215,21 @@ def print_breakdown(bare, client):
             continue
         print("  %-40s %7.1f %7.1f %+7.1f" % (owner, c / 1024, b / 1024, (c - b) / 1024))
     print("  %-40s %7.1f %7.1f %+7.1f" % ("the rest", rest[0] / 1024, rest[1] / 1024, (rest[0] - rest[1]) / 1024))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--history", default="10000,100000",
+                        help="history lengths to measure, separated by commas (each up to 100,000)")
+    parser.add_argument("--breakdown", action="store_true")
+    args = parser.parse_args()
+    lengths = sorted(int(length) for length in args.history.split(","))
+    prepare(lengths[0])
+    for previous, length in zip([lengths[0]] + lengths, lengths):
+        if length > previous:
+            add_history(length - previous, length)
+        measure(args.runs, length, {} if args.breakdown else None)
 
 
 if __name__ == "__main__":

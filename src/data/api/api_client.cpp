@@ -14,11 +14,26 @@
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSslConfiguration>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 // Below this length the Cookie header cannot hold a real session value, so the store
 // is read once more (a write may still have been on its way).
 constexpr qsizetype ShortCookieHeader = 18;
+
+// A reply of a megabyte and more (a long history: tens of megabytes at 100,000 rows) arrives
+// in many small buffers, freed all over the heap once it is read.
+constexpr qsizetype LongReply = 1024 * 1024;
+
+// Gives the free pages inside the heap back to the system: glibc keeps them resident for the
+// rest of the run otherwise, since only the heap's free top is given back.
+void releaseFreedPages() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 // Keeps no cookies: each request carries exactly the Cookie header its command calls for, and
 // the cookies a reply sets are read from that reply alone, so overlapping requests never see
@@ -213,6 +228,8 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
   const QByteArray bytes = reply->readAll();
   // Parsing is fast enough for the window's thread even for the longest history.
   JsonDocument replyJson = replyBody(bytes, declaresJson(*reply));
+  if (bytes.size() >= LongReply)
+    releaseFreedPages();
 
   if (status >= 200 && status <= 299) {
     qCInfo(lcHttp).noquote() << command << "answered" << status;

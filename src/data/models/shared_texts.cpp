@@ -1,12 +1,9 @@
 #include "data/models/shared_texts.h"
 
-#include <functional>
-
 namespace {
 
 thread_local SharedTexts* current = nullptr;
 
-// Longer texts (addresses, transaction ids, links) rarely repeat.
 constexpr std::size_t LongestShared = 24;
 
 QString converted(std::string_view utf8) {
@@ -24,13 +21,14 @@ SharedTexts::~SharedTexts() {
 }
 
 QString SharedTexts::text(std::string_view utf8) {
-  if (!current || utf8.empty() || utf8.size() > LongestShared)
+  return utf8.size() > LongestShared ? converted(utf8) : repeated(utf8);
+}
+
+QString SharedTexts::repeated(std::string_view utf8) {
+  if (!current || utf8.empty())
     return converted(utf8);
-  // One slot per hash: a text that misses replaces the slot's text, so the table never grows.
-  Slot& slot = current->slots_[std::hash<std::string_view>{}(utf8) % current->slots_.size()];
-  if (slot.utf8 != utf8) {
-    slot.utf8 = utf8;
-    slot.text = converted(utf8);
-  }
-  return slot.text;
+  auto [at, added] = current->texts_.try_emplace(utf8);
+  if (added)
+    at->second = converted(utf8);
+  return at->second;
 }

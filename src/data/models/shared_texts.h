@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <string_view>
+#include <unordered_map>
 
-// While one lives on a thread, the short texts that replies read on that thread repeat (a
-// coin's name, a category, a network) share one QString instead of each record holding a
-// copy: a long history holds a few dozen distinct short texts in thousands of places. The
-// texts are forgotten when it ends, so nothing outlives the reply it was read from; the
-// views it keeps point into that reply's parsed document, which must outlive it.
+// While one lives on a thread, the texts that replies read on that thread and that repeat (a
+// coin's name, a category, a network, an explorer's link before the id) share one QString
+// instead of each record holding a copy: a long history holds a few dozen distinct short
+// texts in hundreds of thousands of places. The texts are forgotten when it ends, so nothing
+// outlives the reply it was read from; the views it keeps point into that reply's parsed
+// document, which must outlive it.
 class SharedTexts {
 public:
   SharedTexts();
@@ -16,15 +17,13 @@ public:
   SharedTexts(const SharedTexts&) = delete;
   SharedTexts& operator=(const SharedTexts&) = delete;
 
-  // The UTF-8 text as a QString, shared with the same text read before in this scope.
+  // The UTF-8 text as a QString, shared with the same text read before in this scope when
+  // it is short: longer texts (addresses, transaction ids, links) rarely repeat.
   static QString text(std::string_view utf8);
+  // The same for a text its reader knows to repeat, however long.
+  static QString repeated(std::string_view utf8);
 
 private:
-  struct Slot {
-    std::string_view utf8;
-    QString text;
-  };
-
-  std::array<Slot, 256> slots_;
+  std::unordered_map<std::string_view, QString> texts_;
   SharedTexts* outer_;
 };

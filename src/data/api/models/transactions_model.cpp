@@ -1,5 +1,7 @@
 #include "data/api/models/transactions_model.h"
 
+#include "data/models/shared_texts.h"
+
 namespace {
 
 // "Trusted" is a flag, except that some chains send an empty text for "not yet".
@@ -10,7 +12,26 @@ std::optional<bool> readTrusted(const JsonObjectReader& in) {
   return in.optionalBoolean("Trusted");
 }
 
+// The explorer's page, its link shared with the other rows of the reply when the id ends it.
+void readExplorer(const JsonObjectReader& in, TransactionsModel& t) {
+  in.checkText("Explorer", Presence::Optional);
+  const std::optional<JsonValue> page = in.find("Explorer");
+  if (!page)
+    return;
+  const std::string_view link = page->get_string().value_unsafe();
+  const std::optional<JsonValue> id = in.find("TrID"); // read as a text before
+  const std::string_view trId = id ? id->get_string().value_unsafe() : std::string_view();
+  t.explorerAddsId = !trId.empty() && link.size() > trId.size() && link.ends_with(trId);
+  t.explorerBase = t.explorerAddsId ? SharedTexts::repeated(link.substr(0, link.size() - trId.size()))
+                                    : SharedTexts::text(link);
+}
+
 } // namespace
+
+void TransactionsModel::setExplorer(const QString& link) {
+  explorerAddsId = !trId.isEmpty() && link.size() > trId.size() && link.endsWith(trId);
+  explorerBase = explorerAddsId ? link.chopped(trId.size()) : link;
+}
 
 TransactionsModel TransactionsModel::fromJson(JsonValue json) {
   const JsonObjectReader in(json, "transaction");
@@ -21,7 +42,7 @@ TransactionsModel TransactionsModel::fromJson(JsonValue json) {
   t.time = in.integer("Time");
   t.amount = in.realOr("Amount", 0);
   t.trusted = readTrusted(in);
-  t.explorer = in.textOr("Explorer", {});
+  readExplorer(in, t);
   t.category = in.textOr("Category", QStringLiteral("send"));
   t.fee = in.real("Fee");
   t.currency = in.text("Currency");

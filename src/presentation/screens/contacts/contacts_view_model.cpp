@@ -162,7 +162,7 @@ bool ContactsViewModel::mutualPending() const {
 }
 
 void ContactsViewModel::showMutual() {
-  QList<TransactionsModel> rows;
+  TransactionRows rows;
   if (history_ && selected_ && selected_->contact)
     rows = mutualTransactions(history_->allTransactionList(), *selected_->contact);
   mutual_.reset(std::move(rows), sessionCubit_.session().currencyList, QTimeZone::systemTimeZone());

@@ -9,10 +9,6 @@ bool isMutual(const TransactionsModel& transaction, const ContactsModel& contact
          transaction.userName.trimmed().compare(username, Qt::CaseInsensitive) == 0;
 }
 
-QList<TransactionsModel> mutualTransactions(const QList<TransactionsModel>& history, const ContactsModel& contact) {
-  QList<TransactionsModel> kept;
-  for (const TransactionsModel& transaction : history)
-    if (isMutual(transaction, contact))
-      kept.append(transaction);
-  return kept;
+TransactionRows mutualTransactions(const TransactionRows& history, const ContactsModel& contact) {
+  return history.where([&](const TransactionsModel& transaction) { return isMutual(transaction, contact); });
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "data/api/models/transactions_model.h"
 #include "presentation/screens/contacts/contacts_model.h"
-
-#include <QList>
+#include "presentation/screens/transactions/transaction_rows.h"
 
 // Whether the contact took part in the transaction: its address is the sender or the
 // receiver (only when the contact has an address: an empty one would match every
@@ -12,4 +10,4 @@
 bool isMutual(const TransactionsModel& transaction, const ContactsModel& contact);
 
 // The transactions of `history` the contact took part in, in the history's order.
-QList<TransactionsModel> mutualTransactions(const QList<TransactionsModel>& history, const ContactsModel& contact);
+TransactionRows mutualTransactions(const TransactionRows& history, const ContactsModel& contact);

@@ -97,10 +97,7 @@ QCoro::Task<void> CurrencyDetailsViewModel::load() {
   // A view draws a day's heading above each run of rows with the same day: the rows of a day
   // are brought together, the days in the order their first transaction stands in the list.
   const QTimeZone zone = QTimeZone::systemTimeZone();
-  QList<TransactionsModel> byDay;
-  for (TimedCurrencyTransactionResult& group : groupByDay(reply.list, zone))
-    byDay += std::move(group.transactions);
-  rows_.reset(std::move(byDay), sessionCubit_->session().currencyList, zone);
+  rows_.reset(groupByDay(std::move(reply.list), zone), sessionCubit_->session().currencyList, zone);
   emit loadStateChanged();
 }
 

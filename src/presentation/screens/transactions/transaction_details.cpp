@@ -35,10 +35,11 @@ QVariantMap row(const char* label, const QString& value, bool copy = false, bool
 
 // Only a web page opens from the dialog; anything else the backend sends is not a link.
 QString explorerOf(const TransactionsModel& t) {
-  const QUrl url(t.explorer, QUrl::StrictMode);
+  const QString page = t.explorer();
+  const QUrl url(page, QUrl::StrictMode);
   const bool web = url.isValid() && !url.host().isEmpty() &&
                    (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
-  return !isInternal(t) && web ? t.explorer : QString();
+  return !isInternal(t) && web ? page : QString();
 }
 
 } // namespace

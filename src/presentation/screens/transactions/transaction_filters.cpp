@@ -4,6 +4,7 @@
 #include "presentation/screens/transactions/transaction_lookups.h"
 
 #include <QHash>
+#include <QStringMatcher>
 
 CurrencyKey CurrencyKey::of(const CurrencyModel& c) {
   return {c.coin, c.type, c.network, c.name};
@@ -57,94 +58,107 @@ void TransactionFilters::toggleCurrency(const CurrencyKey& key) {
     currencies.append(key);
 }
 
-int monthIndex(QDate date) {
-  return 12 * date.year() + date.month();
-}
-
 QDate localDay(const TransactionsModel& t, const QTimeZone& zone) {
   return QDateTime::fromSecsSinceEpoch(t.time, zone).date();
 }
 
 namespace {
 
-bool inPeriod(QDate day, TransactionFilters::Period period, QDate today) {
-  const int months = monthIndex(today) - monthIndex(day);
-  switch (period) {
-  case TransactionFilters::LastMonth: return months == 1;
-  case TransactionFilters::LastQuarter: return months >= 1 && months <= 4;
-  case TransactionFilters::LastYear: return today.year() - day.year() == 1;
+// The times of the local days the date filters keep, in seconds since 1970: from `first` on,
+// before `end`.
+struct KeptTimes {
+  std::int64_t first;
+  std::int64_t end;
+};
+
+// The chosen day range, or a period's days on the application's clock (whole calendar months,
+// or the calendar year, before the current one), from the start of the first day in the zone
+// to the start of the day after the last: nothing when no date filter is set.
+std::optional<KeptTimes> keptTimes(const TransactionFilters& filters, const FilterClock& clock) {
+  QDate first;
+  QDate afterLast;
+  if (filters.start) {
+    first = *filters.start;
+    afterLast = filters.end.value_or(*filters.start).addDays(1);
+  } else if (filters.period) {
+    const QDate today = clock.now.toTimeZone(clock.zone).date();
+    const QDate thisMonth(today.year(), today.month(), 1);
+    afterLast = thisMonth;
+    switch (*filters.period) {
+    case TransactionFilters::LastMonth: first = thisMonth.addMonths(-1); break;
+    case TransactionFilters::LastQuarter: first = thisMonth.addMonths(-4); break;
+    case TransactionFilters::LastYear:
+      first = QDate(today.year() - 1, 1, 1);
+      afterLast = QDate(today.year(), 1, 1);
+      break;
+    }
+  } else {
+    return std::nullopt;
   }
-  return false;
+  return KeptTimes{first.startOfDay(clock.zone).toSecsSinceEpoch(), afterLast.startOfDay(clock.zone).toSecsSinceEpoch()};
 }
 
 bool hasType(const TransactionsModel& t, TransactionFilters::Type type) {
-  const QString category = t.category.toLower();
-  return category == (type == TransactionFilters::Sent ? QLatin1String("send") : QLatin1String("receive"));
+  return t.category.compare(type == TransactionFilters::Sent ? QLatin1String("send") : QLatin1String("receive"),
+                            Qt::CaseInsensitive) == 0;
 }
 
-bool contains(const QString& field, const QString& text) {
-  return field.contains(text, Qt::CaseInsensitive);
-}
-
-} // namespace
-
-bool passes(const TransactionsModel& t, const TransactionFilters& filters, const FilterClock& clock) {
+bool passesWithin(const TransactionsModel& t, const TransactionFilters& filters, const std::optional<KeptTimes>& times) {
   if (filters.type && !hasType(t, *filters.type))
     return false;
   if (!filters.currencies.isEmpty() &&
       std::none_of(filters.currencies.begin(), filters.currencies.end(),
                    [&](const CurrencyKey& c) { return c.matches(t); }))
     return false;
-  if (!filters.period && !filters.start)
-    return true;
-  const QDate day = localDay(t, clock.zone);
-  if (filters.period && !inPeriod(day, *filters.period, clock.now.toTimeZone(clock.zone).date()))
-    return false;
-  if (filters.start && (day < *filters.start || day > filters.end.value_or(*filters.start)))
-    return false;
-  return true;
+  return !times || (t.time >= times->first && t.time < times->end);
 }
 
-QList<TransactionsModel> filterTransactions(const QList<TransactionsModel>& all, const TransactionFilters& filters,
-                                            const FilterClock& clock) {
+} // namespace
+
+bool passes(const TransactionsModel& t, const TransactionFilters& filters, const FilterClock& clock) {
+  return passesWithin(t, filters, keptTimes(filters, clock));
+}
+
+TransactionRows filterTransactions(const TransactionRows& all, const TransactionFilters& filters,
+                                   const FilterClock& clock) {
   if (filters.isEmpty())
     return all;
-  QList<TransactionsModel> kept;
-  for (const TransactionsModel& t : all)
-    if (passes(t, filters, clock))
-      kept.append(t);
-  return kept;
+  const std::optional<KeptTimes> times = keptTimes(filters, clock);
+  return all.where([&](const TransactionsModel& t) { return passesWithin(t, filters, times); });
 }
 
-QList<TransactionsModel> searchTransactions(const QList<TransactionsModel>& list, const QString& text) {
+TransactionRows searchTransactions(const TransactionRows& list, const QString& text) {
   const QString q = text.trimmed();
   if (q.isEmpty())
     return list;
-  // The two labels are looked up once, not once a row.
-  QHash<QString, QString> labels;
-  for (const QString& key : {QStringLiteral("Sent"), QStringLiteral("Received")})
-    labels.insert(key, i18n(key));
-  QList<TransactionsModel> found;
-  for (const TransactionsModel& t : list) {
-    if (t.category.compare(q, Qt::CaseInsensitive) == 0 || contains(t.currency, q) || contains(t.trId, q) ||
-        contains(t.from, q) || contains(t.to, q) || contains(t.userName, q) ||
-        contains(labels.value(getCategoryText(t.category)), q))
-      found.append(t);
-  }
-  return found;
+  // The two labels are matched once, not once a row, and the text's search table made once.
+  const QString sent = QStringLiteral("Sent");
+  const bool sentLabel = i18n(sent).contains(q, Qt::CaseInsensitive);
+  const bool receivedLabel = i18n(QStringLiteral("Received")).contains(q, Qt::CaseInsensitive);
+  const QStringMatcher matcher(q, Qt::CaseInsensitive);
+  const auto has = [&](const QString& field) { return matcher.indexIn(field) >= 0; };
+  return list.where([&](const TransactionsModel& t) {
+    return (getCategoryText(t.category) == sent ? sentLabel : receivedLabel) ||
+           t.category.compare(q, Qt::CaseInsensitive) == 0 || has(t.currency) || has(t.userName) || has(t.trId) ||
+           has(t.from) || has(t.to);
+  });
 }
 
-std::vector<TimedCurrencyTransactionResult> groupByDay(const QList<TransactionsModel>& list, const QTimeZone& zone) {
-  std::vector<TimedCurrencyTransactionResult> groups;
-  QHash<QString, std::size_t> where;
-  for (const TransactionsModel& t : list) {
-    const QString day = localDay(t, zone).toString(Qt::ISODate);
+TransactionRows groupByDay(const TransactionRows& list, const QTimeZone& zone) {
+  std::vector<std::vector<qsizetype>> days;
+  QHash<QDate, std::size_t> where;
+  for (qsizetype row = 0; row < list.size(); ++row) {
+    const QDate day = localDay(list.at(row), zone);
     auto found = where.constFind(day);
     if (found == where.constEnd()) {
-      found = where.insert(day, groups.size());
-      groups.push_back({day, {}});
+      found = where.insert(day, days.size());
+      days.emplace_back();
     }
-    groups[*found].transactions.append(t);
+    days[*found].push_back(row);
   }
-  return groups;
+  std::vector<qsizetype> order;
+  order.reserve(std::size_t(list.size()));
+  for (const std::vector<qsizetype>& day : days)
+    order.insert(order.end(), day.begin(), day.end());
+  return list.reordered(order);
 }

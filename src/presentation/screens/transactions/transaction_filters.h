@@ -2,6 +2,7 @@
 
 #include "data/api/models/transactions_model.h"
 #include "data/models/currency_model.h"
+#include "presentation/screens/transactions/transaction_rows.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QString>
 #include <QTimeZone>
 #include <optional>
-#include <vector>
 
 // The kinds of filter the history offers.
 enum class FilterType { transactionType, selectedCurrencies, startAndEndDate, datePeriod };
@@ -22,7 +22,7 @@ struct CurrencyKey {
   QString network;
   QString name;
   static CurrencyKey of(const CurrencyModel& c);
-  bool isToken() const { return type.toLower() == QLatin1String("token"); }
+  bool isToken() const { return type.compare(QLatin1String("token"), Qt::CaseInsensitive) == 0; }
   friend bool operator==(const CurrencyKey& a, const CurrencyKey& b) {
     return a.coin.compare(b.coin, Qt::CaseInsensitive) == 0 && a.type.compare(b.type, Qt::CaseInsensitive) == 0 &&
            a.network.compare(b.network, Qt::CaseInsensitive) == 0;
@@ -57,24 +57,19 @@ struct FilterClock {
   QTimeZone zone;
 };
 
-// Months counted from year 0, so that month differences cross year ends.
-int monthIndex(QDate date);
 // A transaction's day in the zone.
 QDate localDay(const TransactionsModel& t, const QTimeZone& zone);
 
 bool passes(const TransactionsModel& t, const TransactionFilters& filters, const FilterClock& clock);
-// The transactions that pass every filter set, in the list's order, in one pass.
-QList<TransactionsModel> filterTransactions(const QList<TransactionsModel>& all, const TransactionFilters& filters,
-                                            const FilterClock& clock);
+// The transactions that pass every filter set, in the list's order, in one pass; the days the
+// date filters keep are turned into times once, so a row costs no time-zone conversion.
+TransactionRows filterTransactions(const TransactionRows& all, const TransactionFilters& filters,
+                                   const FilterClock& clock);
 // The transactions the search text finds, in order: the category typed in full, or a part of
 // the currency, the transaction id, an address, the username or the label shown ("Sent",
 // "Received" in the language chosen); case does not matter. Empty text finds everything.
-QList<TransactionsModel> searchTransactions(const QList<TransactionsModel>& list, const QString& text);
+TransactionRows searchTransactions(const TransactionRows& list, const QString& text);
 
-// One day of transactions, in the list's order.
-struct TimedCurrencyTransactionResult {
-  QString day; // "yyyy-MM-dd" in the zone
-  QList<TransactionsModel> transactions;
-};
-// Groups by local day, the days in the order their first transaction stands in the list.
-std::vector<TimedCurrencyTransactionResult> groupByDay(const QList<TransactionsModel>& list, const QTimeZone& zone);
+// The rows brought together by local day: the days in the order their first transaction
+// stands in the list, each day's rows in the list's order.
+TransactionRows groupByDay(const TransactionRows& list, const QTimeZone& zone);

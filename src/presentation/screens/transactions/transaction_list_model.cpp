@@ -15,7 +15,7 @@ TransactionListModel::TransactionListModel(QObject* parent) : QAbstractListModel
   });
 }
 
-void TransactionListModel::reset(QList<TransactionsModel> rows, QList<CurrencyModel> currencies, QTimeZone zone) {
+void TransactionListModel::reset(TransactionRows rows, QList<CurrencyModel> currencies, QTimeZone zone) {
   const int before = count();
   beginResetModel();
   rows_ = std::move(rows);

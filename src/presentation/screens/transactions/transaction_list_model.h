@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/api/models/transactions_model.h"
 #include "data/models/currency_model.h"
+#include "presentation/screens/transactions/transaction_rows.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -9,7 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // Transactions as rows of a list view, each role formatted here when the view asks for it,
-// so a long history costs only the rows on screen. `day` and `dayTitle` let a view group the
+// so a long history costs only the rows on screen; the rows point into the history they were
+// picked from. `day` and `dayTitle` let a view group the
 // rows by local day as sections.
 class TransactionListModel : public QAbstractListModel {
   Q_OBJECT
@@ -36,10 +37,10 @@ public:
 
   explicit TransactionListModel(QObject* parent = nullptr);
 
-  void reset(QList<TransactionsModel> rows, QList<CurrencyModel> currencies, QTimeZone zone);
+  void reset(TransactionRows rows, QList<CurrencyModel> currencies, QTimeZone zone);
   // New pictures for the same rows (the session was read again): the view keeps its place.
   void setCurrencies(QList<CurrencyModel> currencies);
-  const QList<TransactionsModel>& rows() const { return rows_; }
+  const TransactionRows& rows() const { return rows_; }
   int count() const { return int(rows_.size()); }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -50,7 +51,7 @@ signals:
   void countChanged();
 
 private:
-  QList<TransactionsModel> rows_;
+  TransactionRows rows_;
   QList<CurrencyModel> currencies_;
   QTimeZone zone_ = QTimeZone::systemTimeZone();
 };

@@ -28,7 +28,8 @@ QString getCoinImage(const QString& coin, const QList<CurrencyModel>& currencies
 }
 
 QString getCategoryText(const QString& category) {
-  return category.toLower() == QLatin1String("receive") ? QStringLiteral("Received") : QStringLiteral("Sent");
+  return category.compare(QLatin1String("receive"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Received")
+                                                                              : QStringLiteral("Sent");
 }
 
 QString transactionImageText(const QString& category) {
@@ -46,15 +47,15 @@ QString transactionImageText(const QString& category) {
 }
 
 bool isSend(const TransactionsModel& t) {
-  return t.category.toLower() == QLatin1String("send");
+  return t.category.compare(QLatin1String("send"), Qt::CaseInsensitive) == 0;
 }
 
 bool isToken(const TransactionsModel& t) {
-  return t.assetType.toLower() == QLatin1String("token");
+  return t.assetType.compare(QLatin1String("token"), Qt::CaseInsensitive) == 0;
 }
 
 bool isInternal(const TransactionsModel& t) {
-  return t.type.toLower() == QLatin1String("internal");
+  return t.type.compare(QLatin1String("internal"), Qt::CaseInsensitive) == 0;
 }
 
 QString transactionUnit(const TransactionsModel& t) {

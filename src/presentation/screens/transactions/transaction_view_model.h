@@ -56,7 +56,7 @@ public:
 
   TransactionListModel* model() { return &shown_; }
   // The full list of the last good answer, in the backend's order.
-  const QList<TransactionsModel>& allTransactionList() const { return all_; }
+  const TransactionRows& allTransactionList() const { return all_; }
   bool loaded() const { return loaded_; }
   bool loading() const { return loading_.isOn(); }
   bool loadFailed() const { return loadFailed_; }
@@ -130,7 +130,7 @@ private:
   Repository& repository_;
   SessionCubit& sessionCubit_;
   std::function<FilterClock()> clock_;
-  QList<TransactionsModel> all_;
+  TransactionRows all_;
   bool loaded_ = false;
   bool loadFailed_ = false;
   QString searchText_;

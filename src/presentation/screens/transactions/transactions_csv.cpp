@@ -31,7 +31,7 @@ QString line(const QStringList& cells) {
 
 } // namespace
 
-QByteArray transactionsCsv(const QList<TransactionsModel>& list, const QTimeZone& zone) {
+QByteArray transactionsCsv(const TransactionRows& list, const QTimeZone& zone) {
   QString text = line({QStringLiteral("Local time"), QStringLiteral("UTC time"), QStringLiteral("Category"),
                        QStringLiteral("Kind"), QStringLiteral("Currency"), QStringLiteral("Network"),
                        QStringLiteral("Amount"), QStringLiteral("Fee"), QStringLiteral("Fee unit"),
@@ -55,7 +55,7 @@ QByteArray transactionsCsv(const QList<TransactionsModel>& list, const QTimeZone
         t.from,
         t.to,
         t.userName,
-        t.explorer,
+        t.explorer(),
     });
   }
   return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();

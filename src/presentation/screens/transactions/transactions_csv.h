@@ -1,9 +1,8 @@
 #pragma once
 
-#include "data/api/models/transactions_model.h"
+#include "presentation/screens/transactions/transaction_rows.h"
 
 #include <QByteArray>
-#include <QList>
 #include <QString>
 #include <QTimeZone>
 
@@ -16,4 +15,4 @@ QString csvCell(const QString& text);
 // as UTF-8; lines end in CR LF): a heading line, then one line a transaction with its local
 // and UTC time, category, internal or external, currency, network, signed amount, fee and its
 // unit, status, id, both addresses, the counterpart's username and the explorer page.
-QByteArray transactionsCsv(const QList<TransactionsModel>& list, const QTimeZone& zone);
+QByteArray transactionsCsv(const TransactionRows& list, const QTimeZone& zone);
