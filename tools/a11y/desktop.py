@@ -9,6 +9,7 @@ import time
 import urllib.request
 
 import pyatspi
+from gi.repository import GLib
 
 
 class Failure(Exception):
@@ -62,8 +63,13 @@ class Client:
         deadline = time.time() + start_timeout
         self.app = None
         while self.app is None and time.time() < deadline:
+            # Applications come and go (a restarted client is a new one): the bus's news of
+            # them is read on the main loop.
+            context = GLib.MainContext.default()
+            while context.pending():
+                context.iteration(False)
             desktop = pyatspi.Registry.getDesktop(0)
-            desktop.clear_cache()  # applications come and go: a restarted client is a new one
+            desktop.clear_cache()  # its children are asked again, not taken from what was cached
             for i in range(desktop.childCount):
                 try:
                     a = desktop.getChildAtIndex(i)
@@ -73,7 +79,13 @@ class Client:
                     pass
             time.sleep(0.5)
         if self.app is None:
-            fail("no velorapay application on the accessibility bus")
+            seen = []
+            for i in range(desktop.childCount):
+                try:
+                    seen.append((desktop.getChildAtIndex(i).name, desktop.getChildAtIndex(i).get_process_id()))
+                except Exception as error:
+                    seen.append(str(error))
+            fail("no velorapay application on the accessibility bus (pid %s; seen %r)" % (pid, seen))
 
     def nodes(self, role=None):
         """Every showing node (of that role)."""
@@ -169,9 +181,8 @@ class ScreenSaver:
     session bus, and locking emits its ActiveChanged(true), as a desktop that locks does."""
 
     def __init__(self):
-        from gi.repository import Gio, GLib
+        from gi.repository import Gio
 
-        self.glib = GLib
         self.bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
         self.bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
                            GLib.Variant("(su)", ("org.freedesktop.ScreenSaver", 4)), None, Gio.DBusCallFlags.NONE,
@@ -180,7 +191,7 @@ class ScreenSaver:
 
     def lock(self):
         self.bus.emit_signal(None, "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged",
-                             self.glib.Variant("(b)", (True,)))
+                             GLib.Variant("(b)", (True,)))
         self.bus.flush_sync(None)
 
 
