@@ -150,11 +150,23 @@ class Soak:
     # The client process.
 
     def start_client(self):
-        log = open(os.path.join(self.out, "client.log"), "ab")
-        self.process = subprocess.Popen(
-            [os.path.join(os.environ["VELORAPAY_BUILD"], "src/host/velorapay"), "--request-timeout",
-             str(self.timeout), "--push-gateway", self.backend.push], stdout=log, stderr=subprocess.STDOUT)
-        self.client = Client(step_timeout=self.bound, start_timeout=120, pid=self.process.pid)
+        for attempt in (1, 2):
+            log = open(os.path.join(self.out, "client.log"), "ab")
+            self.process = subprocess.Popen(
+                [os.path.join(os.environ["VELORAPAY_BUILD"], "src/host/velorapay"), "--request-timeout",
+                 str(self.timeout), "--push-gateway", self.backend.push], stdout=log, stderr=subprocess.STDOUT)
+            try:
+                self.client = Client(step_timeout=self.bound, start_timeout=60, pid=self.process.pid)
+                break
+            except Failure as failure:
+                # Now and then a client never shows on the accessibility bus (the driver's view of
+                # the bus, not the client, as far as seen): it is started once more.
+                print("the client is not on the accessibility bus; starting it again: %s" % failure, flush=True)
+                self.stalls += 1
+                self.process.kill()
+                self.process.wait()
+                if attempt == 2:
+                    raise
         self.rss.append([None, None])
         self.round_actions = 0
         deadline = time.time() + 120
