@@ -9,6 +9,7 @@ Runs on the desktop of tools/desktop-session.sh; starts (and restarts) the clien
 backend itself. Ends with a summary line and exit status 1 on any violation."""
 import argparse
 import base64
+import json
 import os
 import random
 import re
@@ -20,11 +21,24 @@ import time
 
 import pyatspi
 
-from desktop import Client, Failure, ScreenSaver, control, key, mailed_code
+from desktop import Client, Failure, ScreenSaver, control, key, mailed_code, showing, walk
 
 PAGES = ("Dashboard", "Transactions", "Contacts", "Market", "Community", "News", "Settings")
 EXTERNAL_ETH = "0x52908400098527886E0F7030069857D2E4169EE7"
 MIB = 1024 * 1024
+# Every language but English: its own name, its English name and its catalogue column.
+LANGUAGES = (("العربية", "Arabic", "ar_ae"), ("Español", "Spanish", "es_ar"), ("اردو", "Urdu", "ur_pk"),
+             ("हिंदी", "Hindi", "hi_in"), ("Português", "Portuguese", "pt_br"), ("русский", "Russian", "ru_ru"))
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../src/lang/catalogue.json")
+
+
+def translated(code, english):
+    """The catalogue's text for the English key in that language."""
+    for row in json.load(open(CATALOGUE, encoding="utf-8")):
+        cells = {language.lower(): text for language, text in row}
+        if cells.get("en_us") == english:
+            return cells.get(code, english)
+    return english
 
 
 class User:
@@ -46,6 +60,7 @@ class Send:
         self.target = target
         self.reported = reported  # done, failed or unknown (the client said nothing sure)
         self.fault = fault
+        self.flagged = False  # reported as a violation once
 
 
 class Backend:
@@ -145,28 +160,17 @@ class Soak:
         self.screen_saver = None
         self.rss = []  # per client process: [resident bytes after its first round, last seen]
         self.round_actions = 0
-        self.busy_since = None
+        self.reported_marks = set()  # sanitizer reports and files with secrets: each reported once
+        self.secret_files = set()
 
     # The client process.
 
     def start_client(self):
-        for attempt in (1, 2):
-            log = open(os.path.join(self.out, "client.log"), "ab")
-            self.process = subprocess.Popen(
-                [os.path.join(os.environ["VELORAPAY_BUILD"], "src/host/velorapay"), "--request-timeout",
-                 str(self.timeout), "--push-gateway", self.backend.push], stdout=log, stderr=subprocess.STDOUT)
-            try:
-                self.client = Client(step_timeout=self.bound, start_timeout=60, pid=self.process.pid)
-                break
-            except Failure as failure:
-                # Now and then a client never shows on the accessibility bus (the driver's view of
-                # the bus, not the client, as far as seen): it is started once more.
-                print("the client is not on the accessibility bus; starting it again: %s" % failure, flush=True)
-                self.stalls += 1
-                self.process.kill()
-                self.process.wait()
-                if attempt == 2:
-                    raise
+        log = open(os.path.join(self.out, "client.log"), "ab")
+        self.process = subprocess.Popen(
+            [os.path.join(os.environ["VELORAPAY_BUILD"], "src/host/velorapay"), "--request-timeout",
+             str(self.timeout), "--push-gateway", self.backend.push], stdout=log, stderr=subprocess.STDOUT)
+        self.client = Client(step_timeout=self.bound, start_timeout=120, pid=self.process.pid)
         self.rss.append([None, None])
         self.round_actions = 0
         deadline = time.time() + 120
@@ -449,12 +453,42 @@ class Soak:
             pyatspi.STATE_CHECKED) != self.current.two_factor, "the switch did not turn")
         self.current.two_factor = not self.current.two_factor
 
+    def act_language(self):
+        """Another language (Arabic, right to left, as often as all the others together), then
+        English again; the pages' names follow the language, the rows of the list do not."""
+        c = self.client
+        native, english, code = self.rng.choice(LANGUAGES[:1] * 5 + LANGUAGES)
+        self.go_to("Settings")
+        row = "Preferred Language: English"
+        c.focus(row)
+        c.press(row)
+        c.find("Languages", "dialog")
+        c.press(native + ", " + english, "radio button")
+        back = translated(code, "Preferred Language") + ": " + native
+        if not c.find("English, English", "radio button", timeout=2, optional=True):
+            c.focus(back)
+            c.press(back)
+        c.press("English, English", "radio button")
+        c.find(row, "push button")
+        self.close_dialogs()
+
+    def act_currency(self):
+        c = self.client
+        self.go_to("Settings")
+        row = "Preferred Currency: USD"
+        c.focus(row)
+        c.press(row)
+        c.find("Preferred Currency", "dialog")
+        c.press("USD", "radio button", optional=True, timeout=3)
+        self.close_dialogs()
+
     ACTIONS = (("open a page", act_open_page, 4), ("send out", act_send_out, 2), ("send to a username", act_send_user, 3),
                ("lock and unlock", act_lock, 2), ("log out and in", act_log_out_and_in, 1),
                ("switch accounts", act_switch_account, 1), ("quit and restart", act_restart_client, 1),
                ("refresh", act_refresh, 2), ("receive and copy", act_receive, 1),
                ("filter the history", act_history, 1), ("hide and show balances", act_hide_balances, 1),
-               ("two-factor confirmation on or off", act_two_factor, 1))
+               ("two-factor confirmation on or off", act_two_factor, 1), ("change the language and back", act_language, 1),
+               ("the preferred currency", act_currency, 1))
 
     # Faults.
 
@@ -509,8 +543,6 @@ class Soak:
                 self.reported_marks.add(mark)
                 self.violation("the sanitizers reported: %s (client.log)" % mark)
 
-    reported_marks = set()
-
     def check_busy(self):
         """No busy overlay or progress panel stays longer than the request timeout and five seconds."""
         c = self.client
@@ -535,17 +567,27 @@ class Soak:
             self.violation("above the unlock page: %r" % above)
 
     def check_nothing_of(self, previous):
-        """No page of the previous account is reachable: its username is nowhere in the window."""
-        names = [n.name for n in self.client.nodes() if n.name and previous.name + "soak" in n.name]
-        if names:
+        """No page of the previous account is reachable: its e-mail address is nowhere in the
+        window, shown or not, and its username nowhere on show but in a row of the history
+        (where it may rightly name the other side of a payment)."""
+        found = []
+        for n in walk(self.client.app):
+            try:
+                text = "%s %s" % (n.name or "", n.description or "")
+                if previous.email in text or (previous.name + "soak" in text and showing(n) and n.getRoleName() not in (
+                        "table row", "list item", "table cell")):
+                    found.append(text.strip())
+            except Exception:
+                pass
+        if found:
             self.violation("%s's pages are still reachable after switching to %s: %r" % (
-                previous.name, self.current.name, names))
+                previous.name, self.current.name, found[:5]))
 
-    def check_money(self, final=False):
+    def check_money(self):
         for s in self.sends:
             count = self.backend.sends(s.sender.email, s.amount_atoms)
             wanted = {"done": (1, 1), "failed": (0, 0), "unknown": (0, 1)}[s.reported]
-            if not wanted[0] <= count <= wanted[1] and not getattr(s, "flagged", False):
+            if not wanted[0] <= count <= wanted[1] and not s.flagged:
                 s.flagged = True
                 self.violation("a send of %d atoms by %s the client reported %s is on the backend %d times "
                                "(fault then: %s)" % (s.amount_atoms, s.sender.name, s.reported, count, s.fault))
@@ -607,8 +649,6 @@ class Soak:
             if found and path not in self.secret_files:
                 self.secret_files.add(path)
                 self.violation("%s holds %s" % (path, ", ".join(sorted(set(found)))))
-
-    secret_files = set()
 
     def check_memory(self):
         record = self.rss[-1]
@@ -680,7 +720,7 @@ class Soak:
             except Failure as failure:
                 self.violation(str(failure).splitlines()[0])
             self.check_memory()
-        self.check_money(final=True)
+        self.check_money()
         lived = [r for r in self.rss if r[0] is not None]
         start, end = (lived[-1][0], lived[-1][1]) if lived else (self.rss[-1][1], self.rss[-1][1])
         if lived and end - start > 20 * MIB:
