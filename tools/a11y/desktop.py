@@ -139,6 +139,8 @@ class Client:
 
     def press(self, name, role="push button", **kw):
         node = self.find(name, role, **kw)
+        if node is None:  # optional, and not there
+            return
         action = node.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         index = next((i for i, n in enumerate(names) if n in ("press", "Press", "click", "toggle", "Toggle")), 0)
@@ -149,10 +151,13 @@ class Client:
         print("pressed %-12s %r" % (role, name), flush=True)
         time.sleep(0.4)
 
-    def type_into(self, name, text, role="text"):
+    def type_into(self, name, text, role="text", replace=False):
+        """Types into the field; with replace, over whatever it held (a second try)."""
         node = self.find(name, role)
         node.queryComponent().grabFocus()
         time.sleep(0.2)
+        if replace:
+            key("ctrl+a")
         keys(text)
         print("typed into   %r" % name, flush=True)
         time.sleep(0.3)

@@ -227,37 +227,40 @@ class Soak:
             time.sleep(0.5)
 
     def settle(self, user=None):
-        """Brings the client to the wallet of the user (the current one when not given)."""
+        """Brings the client to the wallet of the user (the current one when not given); a step
+        that fails under a fault is tried again until the deadline."""
         user = user or self.current or self.users[0]
         deadline = time.time() + 4 * self.bound
         lost_since = time.time()
         while time.time() < deadline:
-            place = self.where()
-            if place == "unlock":
-                self.unlock()
-            elif place == "entry":
-                self.sign_in(user)
-            elif place == "wallet" and self.current is user:
-                self.close_dialogs()
-                if not self.dialogs():
-                    return
-            elif place == "wallet":
-                self.log_out()
-            elif place == "unreachable":
-                self.client.press("Try Again")
-                time.sleep(1)
-            elif time.time() > lost_since + self.bound:
-                # Somewhere the driver does not know its way back from (a step of the sign-up
-                # pages): a person closes the client and starts it again.
-                self.stalls += 1
-                self.quit_client()
-                self.start_client()
-                lost_since = time.time()
-            else:
-                key("Escape")
-                time.sleep(1)
-            if place is not None:
-                lost_since = time.time()
+            try:
+                place = self.where()
+                if place == "wallet" and self.current is user:
+                    self.close_dialogs()
+                    if not self.dialogs():
+                        return
+                elif place == "unlock":
+                    self.unlock()
+                elif place == "entry":
+                    self.sign_in(user)
+                elif place == "wallet":
+                    self.log_out()
+                elif place == "unreachable":
+                    self.client.press("Try Again")
+                    time.sleep(1)
+                elif time.time() > lost_since + self.bound:
+                    # Somewhere the driver does not know its way back from (a step of the sign-up
+                    # pages): a person closes the client and starts it again.
+                    self.stalls += 1
+                    self.quit_client()
+                    self.start_client()
+                else:
+                    key("Escape")
+                    time.sleep(1)
+                    continue
+            except Failure as failure:
+                print("on the way to the wallet: %s" % str(failure).splitlines()[0], flush=True)
+            lost_since = time.time()
         raise Failure("could not reach the wallet of %s" % user.name)
 
     def unlock(self):
@@ -302,8 +305,8 @@ class Soak:
         if not user.signed_up:
             return self.sign_up(user)
         c.press("Sign in", "page tab", optional=True, timeout=0)
-        c.type_into("Email Address", user.email)
-        c.type_into("Password", user.password, "password text")
+        c.type_into("Email Address", user.email, replace=True)
+        c.type_into("Password", user.password, "password text", replace=True)
         c.press("Sign in")
         self.current = user
         self.wait_for(lambda: self.where() in ("wallet", "unlock"), "signing in did not reach the wallet")
@@ -463,12 +466,12 @@ class Soak:
         c.focus(row)
         c.press(row)
         c.find("Languages", "dialog")
-        c.press(native + ", " + english, "radio button")
+        c.press(native + ", " + english)
         back = translated(code, "Preferred Language") + ": " + native
-        if not c.find("English, English", "radio button", timeout=2, optional=True):
+        if not c.find("English, English", "push button", timeout=2, optional=True):
             c.focus(back)
             c.press(back)
-        c.press("English, English", "radio button")
+        c.press("English, English")
         c.find(row, "push button")
         self.close_dialogs()
 
@@ -479,7 +482,7 @@ class Soak:
         c.focus(row)
         c.press(row)
         c.find("Preferred Currency", "dialog")
-        c.press("USD", "radio button", optional=True, timeout=3)
+        c.press("USD", optional=True, timeout=3)
         self.close_dialogs()
 
     ACTIONS = (("open a page", act_open_page, 4), ("send out", act_send_out, 2), ("send to a username", act_send_user, 3),
