@@ -2,8 +2,8 @@
 # Installs, builds the sanitize preset (the ci build under AddressSanitizer with leak checking, and
 # UndefinedBehaviorSanitizer) and runs every test headless on it. The tests run on a private D-Bus
 # session with an unlocked gnome-keyring, in throw-away XDG folders, so nothing touches the user's own
-# keychain or settings. Then, unless ctest arguments were given: the accessibility walk, 40 s of
-# fuzzing, the start-up benchmark's smoke run and lintian on the Debian package when one was
+# keychain or settings. Then, unless ctest arguments were given: the accessibility walk, the fault
+# soak, 40 s of fuzzing, the start-up benchmark's smoke run and lintian on the Debian package when one was
 # made. Ends by printing how long each stage took.
 #   bash tools/test.sh [CTEST ARGUMENTS]
 set -euo pipefail
@@ -45,6 +45,9 @@ if ((! $#)); then
   # The client over the accessibility bus, as a screen reader drives it.
   ASAN_OPTIONS=$client_asan bash tools/a11y-walk.sh
   stage "accessibility walk"
+  # The client used for 90 s while the backend fails under it, with a fixed seed.
+  ASAN_OPTIONS=$client_asan bash tools/soak.sh --seconds 90 --seed 1
+  stage "fault soak"
   bash tools/fuzz.sh
   stage "fuzzing"
   # One run, a short history: that the benchmark still measures, not what it measures.

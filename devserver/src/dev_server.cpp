@@ -163,8 +163,7 @@ void DevServer::State::routeCommands() {
       sendJson(res, 403, {{"status", 0}, {"msg", "Unknown application: the \"project\" header does not match"}});
       return;
     }
-    if (const int delay = faults.takeDelayMilliseconds(); delay > 0)
-      std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+    faults.hold();
     if (const auto canned = faults.takeFailure()) {
       res.status = canned->status;
       res.set_content(canned->body, kJson);
@@ -283,8 +282,18 @@ void DevServer::State::routeControls() {
                faults.delayNext(body.value("count", -1), std::clamp(body.value("ms", 0), 0, 60000));
                sendJson(res, 200, {{"status", 1}});
              }));
+  http->Post("/__control/cut", guarded([this](const nlohmann::json& body, httplib::Response& res) {
+               const int ms = std::clamp(body.value("ms", 0), 0, 60000);
+               faults.cutFor(ms);
+               push->refuse(std::chrono::milliseconds(ms));
+               sendJson(res, 200, {{"status", 1}, {"dropped", push->drop()}});
+             }));
+  http->Post("/__control/push-drop", guarded([this](const nlohmann::json&, httplib::Response& res) {
+               sendJson(res, 200, {{"status", 1}, {"dropped", push->drop()}});
+             }));
   http->Post("/__control/clear-faults", guarded([this](const nlohmann::json&, httplib::Response& res) {
                faults.clear();
+               push->refuse({});
                sendJson(res, 200, {{"status", 1}});
              }));
   http->Post("/__control/seed-transactions", guarded([this](const nlohmann::json& body, httplib::Response& res) {
@@ -425,6 +434,7 @@ void DevServer::stop() {
   s.driftStop.notify_all();
   if (s.drift.joinable())
     s.drift.join();
+  s.faults.clear(); // held commands go on, so that the server's workers can end
   if (s.http)
     s.http->stop();
   if (s.listener.joinable())

@@ -1,5 +1,7 @@
 #include "fault_injection.h"
 
+#include <algorithm>
+
 void FaultInjection::failNext(int count, int status, std::string body) {
   std::lock_guard lock(mutex_);
   failuresLeft_ = count;
@@ -12,10 +14,20 @@ void FaultInjection::delayNext(int count, int milliseconds) {
   delayMilliseconds_ = milliseconds;
 }
 
-void FaultInjection::clear() {
+void FaultInjection::cutFor(int milliseconds) {
   std::lock_guard lock(mutex_);
-  failuresLeft_ = 0;
-  delaysLeft_ = 0;
+  cutEnds_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+}
+
+void FaultInjection::clear() {
+  {
+    std::lock_guard lock(mutex_);
+    failuresLeft_ = 0;
+    delaysLeft_ = 0;
+    cutEnds_ = {};
+    ++clears_;
+  }
+  cleared_.notify_all();
 }
 
 std::optional<FaultInjection::CannedReply> FaultInjection::takeFailure() {
@@ -26,11 +38,15 @@ std::optional<FaultInjection::CannedReply> FaultInjection::takeFailure() {
   return failure_;
 }
 
-int FaultInjection::takeDelayMilliseconds() {
-  std::lock_guard lock(mutex_);
-  if (delaysLeft_ == 0)
-    return 0;
-  if (delaysLeft_ > 0)
-    --delaysLeft_;
-  return delayMilliseconds_;
+void FaultInjection::hold() {
+  std::unique_lock lock(mutex_);
+  const auto now = std::chrono::steady_clock::now();
+  auto until = std::max(now, cutEnds_);
+  if (delaysLeft_ != 0) {
+    if (delaysLeft_ > 0)
+      --delaysLeft_;
+    until = std::max(until, now + std::chrono::milliseconds(delayMilliseconds_));
+  }
+  const int clears = clears_;
+  cleared_.wait_until(lock, until, [&] { return clears_ != clears; });
 }

@@ -39,6 +39,15 @@ public:
     return server_->serverPort();
   }
 
+  void refuse(std::chrono::milliseconds period) { refusingUntil_ = std::chrono::steady_clock::now() + period; }
+
+  int drop() {
+    const QList<QWebSocket*> sockets = findChildren<QWebSocket*>(Qt::FindDirectChildrenOnly);
+    for (QWebSocket* socket : sockets)
+      socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+    return static_cast<int>(sockets.size());
+  }
+
   int deliver(const QString& token, const QString& text) {
     const QList<QWebSocket*> sockets = byToken_.value(token);
     for (QWebSocket* socket : sockets)
@@ -49,6 +58,11 @@ public:
 private:
   void accept() {
     while (QWebSocket* socket = server_->nextPendingConnection()) {
+      if (std::chrono::steady_clock::now() < refusingUntil_) {
+        socket->close(QWebSocketProtocol::CloseCodeGoingAway);
+        socket->deleteLater();
+        continue;
+      }
       socket->setParent(this);
       connect(socket, &QWebSocket::textMessageReceived, this,
               [this, socket](const QString& text) { registerSocket(socket, text); });
@@ -85,6 +99,7 @@ private:
   QWebSocketServer* server_ = nullptr;
   QHash<QString, QList<QWebSocket*>> byToken_;
   QSet<QString> issued_;
+  std::chrono::steady_clock::time_point refusingUntil_;
 };
 
 PushGateway::PushGateway() {
@@ -123,4 +138,14 @@ int PushGateway::pushRaw(const std::string& token, const std::string& text) {
     delivered.set_value(worker_->deliver(QString::fromStdString(token), QString::fromStdString(text)));
   });
   return delivered.get_future().get();
+}
+
+int PushGateway::drop() {
+  std::promise<int> dropped;
+  QMetaObject::invokeMethod(worker_, [&] { dropped.set_value(worker_->drop()); });
+  return dropped.get_future().get();
+}
+
+void PushGateway::refuse(std::chrono::milliseconds period) {
+  QMetaObject::invokeMethod(worker_, [this, period] { worker_->refuse(period); }, Qt::BlockingQueuedConnection);
 }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QThread>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,10 @@ public:
   int push(const std::string& token, const std::string& title, const std::string& body);
   // The same with a text of the caller's, sent as it is (tests send malformed messages).
   int pushRaw(const std::string& token, const std::string& text);
+  // Thread-safe: closes every connection, as a gateway that goes away does; answers how many.
+  int drop();
+  // Thread-safe: closes each new connection until that time has passed (0: from now on none).
+  void refuse(std::chrono::milliseconds period);
 
 private:
   class Worker;

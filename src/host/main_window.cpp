@@ -5,6 +5,7 @@
 #include "register_generated_plugins.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QScreen>
 #include <algorithm>
 
@@ -49,6 +50,9 @@ MainWindow::MainWindow(PlatformServices& registry) {
     if (state != Qt::WindowNoState && normalGeometry_ == geometry() && previousNormalGeometry_.isValid())
       normalGeometry_ = previousNormalGeometry_;
   });
+  // Qt.quit() (the Quit shortcut) only asks the engine, which a bare view leaves unheard; it
+  // closes the window, as the window's own close does, so the geometry is kept and the program ends.
+  connect(engine(), &QQmlEngine::quit, this, &QWindow::close, Qt::QueuedConnection);
   connect(this, &QWindow::xChanged, this, track);
   connect(this, &QWindow::yChanged, this, track);
   connect(this, &QWindow::widthChanged, this, track);

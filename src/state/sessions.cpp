@@ -6,6 +6,7 @@
 #include "state/navigator.h"
 #include "state/session_cubit.h"
 #include "state/user_session.h"
+#include "utilities/toast_service.h"
 #include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
@@ -156,6 +157,8 @@ QCoro::Task<void> Sessions::toUnlockPage() {
     // The pages beneath stay: unlocking the same session returns to them.
     if (!unlockOnTop(navigator_))
       navigator_.push(Route::userValidation());
+    // Their toasts go: nothing of the wallet shows above the unlock page.
+    fToast().clear();
     current_->setCovered(true);
     co_return;
   }

@@ -220,10 +220,15 @@ TEST_F(UnlockTest, ALiveSessionSwitchesTheClientToTheAccountsLanguage) {
 TEST_F(UnlockTest, ALiveSessionWithoutALanguageLearnsTheOneShown) {
   server.answerAlways(ScriptedReply::json(200, R"({"status":1,"session":{}})"));
   holdSession(R"({"passcode":{"value":"1"}})");
+  QObject watcher;
+  bool busy = false;
+  QObject::connect(&UiServices::instance(), &UiServices::overlaysChanged, &watcher,
+                   [&busy] { busy = busy || UiServices::instance().busyShown(); });
   startPage("live");
   ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 3000));
   EXPECT_TRUE(lastRequest().body.contains("preferred_language"));
   EXPECT_TRUE(lastRequest().body.contains("en_US"));
+  EXPECT_FALSE(busy) << "the page's bookkeeping put a busy overlay over the unlock page";
 }
 using N = Route::Name;
 

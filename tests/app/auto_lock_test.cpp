@@ -1,6 +1,7 @@
 #include "api/api_test_fixture.h"
 #include "state/auto_lock.h"
 #include "state/user_session.h"
+#include "utilities/toast_service.h"
 #include "support/screen_saver_peer.h"
 
 #include <QKeyEvent>
@@ -134,5 +135,23 @@ TEST_F(AutoLockTest, TheDesktopLockingLocksAtOnce) {
   screenSaver.activeChanged(false); // the screen saver ended: nothing to do
   screenSaver.activeChanged(true);
   EXPECT_TRUE(waitForLock());
+}
+
+// A toast of the dashboard (such as the expiry's own message) goes when the unlock page comes
+// over it, whether the desktop locked or the session expired.
+TEST_F(AutoLockTest, NoToastStaysAboveTheUnlockPage) {
+  for (const bool expired : {false, true}) {
+    router.resetTo(Route::dashboard());
+    fToast().toast(QStringLiteral("Session timeout"), ToastService::Error);
+    fToast().toast(QStringLiteral("Payment received"), ToastService::Success);
+    ASSERT_NE(fToast().phase(), ToastService::Phase::Hidden);
+    if (expired)
+      emit SessionEvents::instance().expired(SessionEvents::Expiry::Unlock);
+    else
+      sessions.lock();
+    ASSERT_TRUE(waitForLock()) << (expired ? "expired" : "locked");
+    EXPECT_EQ(fToast().phase(), ToastService::Phase::Hidden) << (expired ? "expired" : "locked");
+    EXPECT_EQ(fToast().pendingCount(), 0) << (expired ? "expired" : "locked");
+  }
 }
 } // namespace

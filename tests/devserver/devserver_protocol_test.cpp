@@ -289,6 +289,16 @@ TEST_F(DevserverProtocol, FaultInjectionCansRepliesAndThenStops) {
   EXPECT_EQ(http->Post("/__control/fail-next", "{}", "application/json")->status, 403); // no token
 }
 
+TEST_F(DevserverProtocol, ACutLeavesCommandsUnansweredUntilItIsCleared) {
+  server.control("cut", {{"ms", 60000}});
+  auto held = server.rawClient();
+  held->set_read_timeout(1, 0);
+  const httplib::Headers headers = {{"project", projectHeader()}, {"Cookie", "VLPCOOKIE=" + *client.cookie}};
+  EXPECT_FALSE(held->Post("/", headers, R"({"status": {"responseFormat": "json"}})", "application/json"));
+  EXPECT_EQ(server.controlRequest("clear-faults").status, 200); // the controls are never cut
+  EXPECT_EQ(client.status().body["status"], 1);
+}
+
 TEST_F(DevserverProtocol, CertificateIsKeptWithAPrivateKey) {
   const std::filesystem::path data = server.dataDir();
   EXPECT_TRUE(std::filesystem::exists(data / "cert.pem"));

@@ -14,7 +14,8 @@ namespace {
 
 class PushListener {
 public:
-  explicit PushListener(const Server& server) : received_(&socket_, &QWebSocket::textMessageReceived) {
+  explicit PushListener(const Server& server)
+      : received_(&socket_, &QWebSocket::textMessageReceived), closed_(&socket_, &QWebSocket::disconnected) {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setCaCertificates(QSslCertificate::fromPath(QString::fromStdString(server->certificatePath())));
     socket_.setSslConfiguration(tls);
@@ -34,9 +35,13 @@ public:
     return Json::parse(received_.takeFirst().at(0).toString().toStdString());
   }
 
+  // Whether the gateway closed the connection (waits a while for it).
+  bool closed() { return !closed_.isEmpty() || closed_.wait(5000); }
+
 private:
   QWebSocket socket_;
   QSignalSpy received_;
+  QSignalSpy closed_;
 };
 
 TEST(DevserverPush, TransferArrivalIsPushedToTheRecipientsToken) {
@@ -117,6 +122,32 @@ TEST(DevserverPush, ARawMessageGoesOutAsItIs) {
   const std::string token = listener.registerToken();
   EXPECT_EQ(server.control("push", {{"token", token}, {"raw", "not json"}})["delivered"], 1);
   EXPECT_EQ(server.control("push", {{"token", "nobody"}, {"raw", "x"}})["delivered"], 0);
+}
+
+TEST(DevserverPush, ADropClosesEveryConnectionAndTheClientMayComeBack) {
+  Server server;
+  PushListener first(server);
+  const std::string token = first.registerToken();
+  PushListener second(server);
+  second.registerToken();
+  EXPECT_EQ(server.control("push-drop")["dropped"], 2);
+  EXPECT_TRUE(first.closed());
+  EXPECT_TRUE(second.closed());
+  PushListener back(server);
+  EXPECT_EQ(back.registerToken(token), token); // a drop forgets no token
+}
+
+TEST(DevserverPush, ACutDropsTheConnectionsAndRefusesNewOnesUntilCleared) {
+  Server server;
+  PushListener before(server);
+  before.registerToken();
+  EXPECT_EQ(server.control("cut", {{"ms", 60000}})["dropped"], 1);
+  EXPECT_TRUE(before.closed());
+  PushListener during(server);
+  EXPECT_TRUE(during.closed());
+  server.control("clear-faults");
+  PushListener after(server);
+  EXPECT_EQ(after.registerToken().size(), 48u);
 }
 
 } // namespace

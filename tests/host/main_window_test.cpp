@@ -3,6 +3,7 @@
 #include "platform/platform_services.h"
 
 #include <QGuiApplication>
+#include <QQmlEngine>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -115,6 +116,18 @@ TEST_F(MainWindowTest, ClosingTheWindowEndsTheProgram) {
   MainWindow window(registry);
   window.show();
   QTimer::singleShot(0, &window, &QWindow::close);
+  // Guards against a hang if the program would keep running; not a measure of time.
+  QTimer::singleShot(60'000, qGuiApp, [] { QCoreApplication::exit(1); });
+  EXPECT_EQ(QGuiApplication::exec(), 0);
+}
+
+TEST_F(MainWindowTest, QuitFromThePagesEndsTheProgram) {
+  qGuiApp->setQuitOnLastWindowClosed(false);
+  AppDelegate delegate(*qGuiApp);
+  PlatformServices registry;
+  MainWindow window(registry);
+  window.show();
+  QTimer::singleShot(0, &window, [&window] { window.engine()->evaluate(QStringLiteral("Qt.quit()")); });
   // Guards against a hang if the program would keep running; not a measure of time.
   QTimer::singleShot(60'000, qGuiApp, [] { QCoreApplication::exit(1); });
   EXPECT_EQ(QGuiApplication::exec(), 0);

@@ -1,154 +1,21 @@
 """Walks the client over the accessibility bus, as a screen reader user would: every control is
 found by its role and accessible name and pressed through its action; text goes in by keyboard
 after the field took focus. Fails (exit 1) at the first control it cannot find or press."""
-import json
-import os
-import subprocess
 import sys
 import time
 
-import pyatspi
+from desktop import Client, Failure, ScreenSaver, checked, control, fail, key, mailed_code, showing, walk
 
-STEP_TIMEOUT = 20
 PASSCODE = "246810"
 SHOTS = sys.argv[sys.argv.index("--shots") + 1] if "--shots" in sys.argv else None
 
 
-def walk(node, depth=0):
-    if node is None or depth > 80:
-        return
-    yield node
-    for i in range(node.childCount):
-        try:
-            yield from walk(node.getChildAtIndex(i), depth + 1)
-        except Exception:  # a node that vanished while we looked
-            pass
-
-
-def showing(node):
-    try:
-        return node.getState().contains(pyatspi.STATE_SHOWING)
-    except Exception:
-        return False
-
-
-class Client:
-    def __init__(self):
-        deadline = time.time() + 60
-        self.app = None
-        while self.app is None and time.time() < deadline:
-            for a in pyatspi.Registry.getDesktop(0):
-                if a is not None and a.name and "velorapay" in a.name.lower():
-                    self.app = a
-            time.sleep(0.5)
-        if self.app is None:
-            fail("no velorapay application on the accessibility bus")
-
-    def focus(self, name, role="push button"):
-        """Gives a control the focus, as a screen reader's review cursor does, wherever it
-        is: a page scrolls the focused control into view."""
-        for n in walk(self.app):
-            try:
-                if n.name == name and n.getRoleName() == role:
-                    n.queryComponent().grabFocus()
-                    time.sleep(0.3)
-                    return
-            except Exception:
-                pass
-        fail("not in the tree: %r (%s)" % (name, role))
-
-    def find(self, name, role=None, timeout=STEP_TIMEOUT, optional=False):
-        deadline = time.time() + timeout
-        while True:
-            for n in walk(self.app):
-                try:
-                    # Qt names no hidden password field; its description says which it is.
-                    label = n.description if n.getRoleName() == "password text" else n.name
-                    if (label == name or (name.endswith("…") and label and label.startswith(name[:-1]))) and (role is None or n.getRoleName() == role) and showing(n):
-                        return n
-                except Exception:
-                    pass
-            if time.time() > deadline:
-                if optional:
-                    return None
-                names = sorted({(n.getRoleName(), n.name) for n in walk(self.app) if n.name and showing(n)})
-                fail("not found: %r (%s)\nshowing: %s" % (name, role, names))
-            time.sleep(0.3)
-
-    def gone(self, name, role=None):
-        deadline = time.time() + STEP_TIMEOUT
-        while self.find(name, role, timeout=0, optional=True):
-            if time.time() > deadline:
-                fail("still shown: %r (%s)" % (name, role))
-            time.sleep(0.3)
-
-    def press(self, name, role="push button", **kw):
-        node = self.find(name, role, **kw)
-        action = node.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        index = next((i for i, n in enumerate(names) if n in ("press", "Press", "click", "toggle", "Toggle")), 0)
-        action.doAction(index)
-        print("pressed %-12s %r" % (role, name))
-        time.sleep(0.4)
-
-    def type_into(self, name, text, role="text"):
-        node = self.find(name, role)
-        node.queryComponent().grabFocus()
-        time.sleep(0.2)
-        subprocess.run(["xdotool", "type", "--delay", "20", text], check=True)
-        print("typed into   %r" % name)
-        time.sleep(0.3)
-
-    def shot(self, name):
-        """Keeps the screen as it is now, when --shots FOLDER was given."""
-        if SHOTS:
-            time.sleep(1)
-            subprocess.run(["import", "-window", "root", os.path.join(SHOTS, name + ".png")], check=True)
-
-    def dump(self):
-        for n in walk(self.app):
-            try:
-                if n.name or n.getRoleName() in ("push button", "text", "password text", "check box"):
-                    print("%-16s %r %r %s" % (n.getRoleName(), n.name, n.description, "" if showing(n) else "(hidden)"))
-            except Exception:
-                pass
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def mailed_code(email):
-    path = os.path.join(os.environ["VELORAPAY_SERVER_DATA"], "mailbox.jsonl")
-    deadline = time.time() + STEP_TIMEOUT
-    while time.time() < deadline:
-        if os.path.exists(path):
-            for line in reversed(open(path).read().splitlines()):
-                mail = json.loads(line)
-                if mail["to"] == email:
-                    return mail["code"]
-        time.sleep(0.3)
-    fail("no code mailed to " + email)
-
-
-def publish_release(version):
-    """Makes the backend's release feed name that version (before the client starts)."""
-    import ssl
-    import urllib.request
-    data = os.environ["VELORAPAY_SERVER_DATA"]
-    token = open(os.path.join(data, "control-token")).read().strip()
-    request = urllib.request.Request(os.environ["VELORAPAY_ENDPOINT"] + "__control/release",
-                                     data=json.dumps({"version": version}).encode(),
-                                     headers={"X-Control-Token": token, "Content-Type": "application/json"})
-    urllib.request.urlopen(request, context=ssl.create_default_context(cafile=os.path.join(data, "cert.pem")))
-
-
 def main():
     if "--publish" in sys.argv:
-        publish_release(sys.argv[sys.argv.index("--publish") + 1])
+        # The release feed names that version (before the client starts).
+        control("release", {"version": sys.argv[sys.argv.index("--publish") + 1]})
         return
-    client = Client()
+    client = Client(shots=SHOTS)
     if "--dump" in sys.argv:
         client.find("Sign in", "push button", timeout=90)
         client.dump()
@@ -176,7 +43,7 @@ def sign_up(client):
     client.type_into("Passcode", "135790", "password text")
     client.find("Passcode doesn’t match. Try again", "alert")
     print("alerted      'Passcode doesn’t match. Try again'")
-    subprocess.run(["xdotool", "key", "--delay", "30"] + ["BackSpace"] * 6, check=True)
+    key(*["BackSpace"] * 6)
     client.type_into("Passcode", PASSCODE, "password text")
     client.type_into("Username", "walker")
     time.sleep(1)  # the name is checked after a pause in typing
@@ -187,15 +54,7 @@ def sign_up(client):
 def desktop_lock(client):
     """The desktop locks right after the sign-up: the unlock page goes over the wallet, and the
     passcode returns to it. The screen saver is this script, owning its name on the bus."""
-    from gi.repository import Gio, GLib
-
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-                  GLib.Variant("(su)", ("org.freedesktop.ScreenSaver", 4)), None, Gio.DBusCallFlags.NONE, -1, None)
-    time.sleep(1)  # the client learns who owns the name
-    bus.emit_signal(None, "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged",
-                    GLib.Variant("(b)", (True,)))
-    bus.flush_sync(None)
+    ScreenSaver().lock()
     print("desktop locked")
     client.type_into("Passcode", PASSCODE, "password text")
     client.find("Send", "push button")
@@ -210,7 +69,7 @@ def send(client):
     client.find("Send", "dialog")
     client.type_into("Wallet Address", "0x52908400098527886E0F7030069857D2E4169EE7")
     client.type_into("Amount", "0.01")
-    deadline = time.time() + STEP_TIMEOUT
+    deadline = time.time() + client.step_timeout
     while not client.find("Send ETH", "dialog", timeout=0, optional=True):
         if time.time() > deadline:
             fail("the summary did not open")
@@ -330,10 +189,6 @@ def dashboard(client):
     settings(client)
 
 
-def checked(node):
-    return node.getState().contains(pyatspi.STATE_CHECKED)
-
-
 def switch(client, name):
     """A switch reads as a check box with its state, and its toggle action turns it over."""
     node = client.find(name, "check box", timeout=5, optional=True)
@@ -342,7 +197,7 @@ def switch(client, name):
         fail("the switch %r is not a check box: %s" % (name, names))
     before = checked(node)
     client.press(name, "check box")
-    deadline = time.time() + STEP_TIMEOUT
+    deadline = time.time() + client.step_timeout
     while checked(client.find(name, "check box")) == before:
         if time.time() > deadline:
             fail("the switch %r stayed %s" % (name, "on" if before else "off"))
@@ -378,4 +233,8 @@ def settings(client):
 
 
 if __name__ == "__main__":
-    main()
+    try:
+        main()
+    except Failure as failure:
+        print("FAIL:", failure)
+        sys.exit(1)

@@ -164,9 +164,9 @@ void UserValidationViewModel::checkUserLanguage() {
   QTimer::singleShot(0, this, [this, code, locale] { Utils::changeLanguage(code, locale, langCubit_); });
 }
 
+// Bookkeeping in the background: no busy overlay keeps the passcode from the person meanwhile.
 QCoro::Task<void> UserValidationViewModel::updateLanguage(QString code) {
   CoroutineGuard guard(this, repository_);
-  OverlayScope busy;
   MainAppResponse reply = co_await repository_.customersApi().setLanguage(code);
   if (guard && reply.statusIs(1))
     sessions_.current()->publish(std::move(reply.session));

@@ -1,0 +1,757 @@
+"""The fault soak: the client driven for a while, as a person uses a wallet, by a seeded random
+choice of actions over the accessibility bus and the keyboard, while the development backend
+fails under it at random moments. After every action the invariants are checked; each
+violation is reported with the seed, the action, the last fault and a screenshot.
+
+    soak.py --seconds N --seed S --request-timeout T --out FOLDER
+
+Runs on the desktop of tools/desktop-session.sh; starts (and restarts) the client and the
+backend itself. Ends with a summary line and exit status 1 on any violation."""
+import argparse
+import base64
+import json
+import os
+import random
+import re
+import signal
+import sqlite3
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from desktop import Client, Failure, ScreenSaver, control, key, mailed_code, showing, walk
+
+PAGES = ("Dashboard", "Transactions", "Contacts", "Market", "Community", "News", "Settings")
+EXTERNAL_ETH = "0x52908400098527886E0F7030069857D2E4169EE7"
+MIB = 1024 * 1024
+# Every language but English: its own name, its English name and its catalogue column.
+LANGUAGES = (("العربية", "Arabic", "ar_ae"), ("Español", "Spanish", "es_ar"), ("اردو", "Urdu", "ur_pk"),
+             ("हिंदी", "Hindi", "hi_in"), ("Português", "Portuguese", "pt_br"), ("русский", "Russian", "ru_ru"))
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../src/lang/catalogue.json")
+
+
+def translated(code, english):
+    """The catalogue's text for the English key in that language."""
+    for row in json.load(open(CATALOGUE, encoding="utf-8")):
+        cells = {language.lower(): text for language, text in row}
+        if cells.get("en_us") == english:
+            return cells.get(code, english)
+    return english
+
+
+class User:
+    def __init__(self, name, passcode):
+        self.name = name
+        self.email = name + "@example.com"
+        self.password = name.capitalize() + "#Soak2026"
+        self.passcode = passcode
+        self.signed_up = False
+        self.two_factor = False  # sends are confirmed with the passcode
+
+
+class Send:
+    """One send the soak asked for, and what the client said of it."""
+
+    def __init__(self, sender, amount_atoms, target, reported, fault):
+        self.sender = sender
+        self.amount_atoms = amount_atoms
+        self.target = target
+        self.reported = reported  # done, failed or unknown (the client said nothing sure)
+        self.fault = fault
+        self.flagged = False  # reported as a violation once
+
+
+class Backend:
+    """The development backend's process and store: restarted on the same port and data, and
+    read for what it holds."""
+
+    def __init__(self, out):
+        self.data = os.environ["VELORAPAY_SERVER_DATA"]
+        self.pid = int(os.environ["VELORAPAY_SERVER_PID"])
+        self.process = None  # the backend this script started, after a restart
+        self.port = int(re.search(r":(\d+)/$", os.environ["VELORAPAY_ENDPOINT"]).group(1))
+        self.push = os.environ["VELORAPAY_SERVER_PUSH"]
+        self.push_port = int(re.search(r":(\d+)/$", self.push).group(1))
+        self.log = os.path.join(out, "backend.log")
+
+    def restart(self):
+        """Stops the backend and starts it again on the same ports and data."""
+        if self.process:
+            self.process.terminate()
+            self.process.wait(timeout=30)
+        else:
+            os.kill(self.pid, signal.SIGTERM)
+            deadline = time.time() + 30
+            while time.time() < deadline and os.path.exists("/proc/%d" % self.pid) and not zombie(self.pid):
+                time.sleep(0.1)
+        with open(self.log, "ab") as log:
+            self.process = subprocess.Popen(
+                [os.path.join(os.environ["VELORAPAY_BUILD"], "devserver/velorapay-devserver"), "--data", self.data,
+                 "--port", str(self.port), "--push-port", str(self.push_port), "--fast-hash"],
+                stdout=log, stderr=subprocess.STDOUT)
+        deadline = time.time() + 30
+        while time.time() < deadline:
+            try:
+                control("clear-faults", timeout=2)
+                return
+            except Exception:
+                time.sleep(0.2)
+        raise Failure("the backend did not come back after its restart")
+
+    def stop(self):
+        if self.process:
+            self.process.terminate()
+            self.process.wait(timeout=30)
+
+    def query(self, sql, *args):
+        db = sqlite3.connect("file:%s?mode=ro" % os.path.join(self.data, "velorapay.db"), uri=True, timeout=10)
+        try:
+            return db.execute(sql, args).fetchall()
+        finally:
+            db.close()
+
+    def sends(self, email, amount_atoms):
+        """How many sends of exactly that amount the user's history holds."""
+        return self.query("SELECT COUNT(*) FROM transactions t JOIN users u ON u.id = t.user_id "
+                          "WHERE u.email = ? AND t.category = 'send' AND t.amount_atoms = ?",
+                          email, -amount_atoms)[0][0]
+
+    def balances(self, email):
+        return dict(self.query("SELECT b.coin, b.atoms FROM balances b JOIN users u ON u.id = b.user_id "
+                               "WHERE u.email = ?", email))
+
+
+def zombie(pid):
+    try:
+        return open("/proc/%d/stat" % pid).read().split(")")[-1].split()[0] == "Z"
+    except OSError:
+        return True
+
+
+def rss_bytes(pid):
+    for line in open("/proc/%d/status" % pid):
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1]) * 1024
+    return 0
+
+
+class Soak:
+    def __init__(self, args):
+        self.seed = args.seed
+        self.rng = random.Random(args.seed)
+        self.timeout = args.request_timeout
+        self.bound = args.request_timeout + 5  # the longest anything may stay busy
+        self.end = time.time() + args.seconds
+        self.out = args.out
+        self.backend = Backend(args.out)
+        self.users = [User("ann", "731946"), User("ben", "582017")]
+        self.current = None  # who is signed in
+        self.sends = []
+        self.actions = 0
+        self.faults = 0
+        self.violations = []
+        self.stalls = 0  # actions the driver could not finish (recovered from, not violations)
+        self.fault = "none"
+        self.action = "start"
+        self.process = None
+        self.client = None
+        self.screen_saver = None
+        self.rss = []  # per client process: [resident bytes after its first round, last seen]
+        self.round_actions = 0
+        self.reported_marks = set()  # sanitizer reports and files with secrets: each reported once
+        self.secret_files = set()
+
+    # The client process.
+
+    def start_client(self):
+        log = open(os.path.join(self.out, "client.log"), "ab")
+        self.process = subprocess.Popen(
+            [os.path.join(os.environ["VELORAPAY_BUILD"], "src/host/velorapay"), "--request-timeout",
+             str(self.timeout), "--push-gateway", self.backend.push], stdout=log, stderr=subprocess.STDOUT)
+        self.client = Client(step_timeout=self.bound, start_timeout=120, pid=self.process.pid)
+        self.rss.append([None, None])
+        self.round_actions = 0
+        deadline = time.time() + 120
+        while self.where() is None:
+            if time.time() > deadline:
+                raise Failure("the client showed neither the entry, the unlock page nor the wallet")
+            time.sleep(0.5)
+
+    def quit_client(self):
+        self.rss[-1][1] = rss_bytes(self.process.pid)
+        # The keys go to the window that has the input focus; there is no window manager to give it.
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                 capture_output=True, text=True).stdout.split()
+        if windows:
+            subprocess.run(["xdotool", "windowfocus", "--sync", windows[-1]])
+        key("ctrl+q")
+        try:
+            self.process.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            self.violation("the client did not end within a minute of Ctrl+Q")
+            self.process.kill()
+            self.process.wait()
+        if self.process.returncode != 0:
+            self.violation("the client ended with status %d on Ctrl+Q" % self.process.returncode)
+
+    # Where the client is.
+
+    def where(self):
+        c = self.client
+        if c.shown("Enter your passcode to log in", "label"):
+            return "unlock"
+        if c.shown("Transactions", "menu item") or c.shown("Menu", "push button"):
+            return "wallet"
+        if c.shown("Sign in", "push button"):
+            return "entry"
+        if c.shown("Try Again", "push button"):
+            return "unreachable"
+        return None
+
+    def dialogs(self):
+        return [n.name for n in self.client.nodes("dialog")]
+
+    def close_dialogs(self):
+        """Closes what is open as a person does: Done on a result, Cancel or Close, or Escape."""
+        for _ in range(6):
+            if not self.dialogs():
+                return
+            for button in ("Done", "Cancel", "Close", "Go Back"):
+                if self.client.shown(button):
+                    self.client.press(button)
+                    break
+            else:
+                key("Escape")
+            time.sleep(0.5)
+
+    def settle(self, user=None):
+        """Brings the client to the wallet of the user (the current one when not given); a step
+        that fails under a fault is tried again until the deadline."""
+        user = user or self.current or self.users[0]
+        deadline = time.time() + 4 * self.bound
+        lost_since = time.time()
+        while time.time() < deadline:
+            try:
+                place = self.where()
+                if place == "wallet" and self.current is user:
+                    self.close_dialogs()
+                    if not self.dialogs():
+                        return
+                elif place == "unlock":
+                    self.unlock()
+                elif place == "entry":
+                    self.sign_in(user)
+                elif place == "wallet":
+                    self.log_out()
+                elif place == "unreachable":
+                    self.client.press("Try Again")
+                    time.sleep(1)
+                elif time.time() > lost_since + self.bound:
+                    # Somewhere the driver does not know its way back from (a step of the sign-up
+                    # pages): a person closes the client and starts it again.
+                    self.stalls += 1
+                    self.quit_client()
+                    self.start_client()
+                else:
+                    key("Escape")
+                    time.sleep(1)
+                    continue
+            except Failure as failure:
+                print("on the way to the wallet: %s" % str(failure).splitlines()[0], flush=True)
+            lost_since = time.time()
+        raise Failure("could not reach the wallet of %s" % user.name)
+
+    def unlock(self):
+        self.client.type_into("Passcode", self.current.passcode, "password text")
+        self.wait_for(lambda: self.where() != "unlock", "the unlock page stayed after the passcode")
+
+    def wait_for(self, condition, message, timeout=None):
+        deadline = time.time() + (timeout or self.bound)
+        while not condition():
+            if time.time() > deadline:
+                raise Failure(message)
+            time.sleep(0.3)
+
+    # Getting in and out.
+
+    def sign_up(self, user):
+        """Makes the account through the client's sign-up pages; a setting up, so no fault is
+        left to meet it."""
+        control("clear-faults")
+        c = self.client
+        c.press("Sign Up", "page tab")
+        asked = int(time.time())
+        c.type_into("Email address", user.email)
+        c.press("I have read and accepted Privacy Policy and Terms of Service", "check box")
+        c.press("Continue")
+        c.type_into("Code", mailed_code(user.email, timeout=self.bound, after=asked - 1))
+        c.type_into("Password", user.password, "password text")
+        c.type_into("Confirm Password", user.password, "password text")
+        c.press("Continue")
+        c.type_into("Passcode", user.passcode, "password text")
+        c.find("Repeat Passcode", "label")
+        c.type_into("Passcode", user.passcode, "password text")
+        c.type_into("Username", user.name + "soak")
+        time.sleep(1)  # the name is checked after a pause in typing
+        c.press("Create Username")
+        c.press("Done")
+        user.signed_up = True
+        self.current = user
+
+    def sign_in(self, user):
+        c = self.client
+        if not user.signed_up:
+            return self.sign_up(user)
+        c.press("Sign in", "page tab", optional=True, timeout=0)
+        c.type_into("Email Address", user.email, replace=True)
+        c.type_into("Password", user.password, "password text", replace=True)
+        c.press("Sign in")
+        self.current = user
+        self.wait_for(lambda: self.where() in ("wallet", "unlock"), "signing in did not reach the wallet")
+
+    def log_out(self):
+        self.go_to("Settings")
+        self.client.focus("Log Out")
+        self.client.press("Log Out")
+        self.wait_for(lambda: self.where() == "entry", "logging out did not reach the entry page")
+
+    def go_to(self, page):
+        c = self.client
+        if c.shown("Menu", "push button"):
+            c.press("Menu")
+        c.press(page, "menu item")
+        c.find(page, "heading")
+
+    # Actions.
+
+    def act_open_page(self):
+        self.go_to(self.rng.choice(PAGES))
+
+    def act_send_out(self):
+        self.send(EXTERNAL_ETH, internal=False)
+
+    def act_send_user(self):
+        other = next(u for u in self.users if u is not self.current)
+        if other.signed_up:
+            self.send(other.name + "soak", internal=True)
+
+    def send(self, target, internal):
+        c = self.client
+        self.go_to("Dashboard")
+        atoms = 100000 + 100 * len(self.sends)  # a thousandth of an ether and the send's own number
+        amount = "%d.%08d" % divmod(atoms, 10 ** 8)
+        c.press("Send")
+        c.type_into("Search currency", "eth")
+        c.press("Ethereum, ETH…", "list item")
+        c.find("Send", "dialog")
+        if internal:
+            c.press("Internal", None)
+            c.type_into("Username", target)
+        else:
+            c.type_into("Wallet Address", target)
+        c.type_into("Amount", amount)
+        deadline = time.time() + self.bound
+        while not c.shown("Send ETH", "dialog"):
+            if time.time() > deadline:
+                raise Failure("the summary did not open")
+            if c.shown("Continue"):
+                c.press("Continue")
+            time.sleep(1)
+        c.press("Confirm")
+        # With two-factor confirmation on, the passcode is asked first.
+        if c.find("Passcode", "password text", timeout=3 if self.current.two_factor else 1, optional=True):
+            c.type_into("Passcode", self.current.passcode, "password text")
+        fault = self.fault
+        reported = self.outcome()
+        self.sends.append(Send(self.current, atoms, target, reported, fault))
+        print("send %s of %s to %s: %s" % (self.current.name, amount, target, reported), flush=True)
+        self.close_dialogs()
+
+    def outcome(self):
+        """What the client reported of the send it was asked to confirm: done (its result),
+        unknown (it said it could not tell), failed (an error, the summary back), or unknown
+        when it left for the unlock page without saying."""
+        c = self.client
+        deadline = time.time() + self.bound
+        while time.time() < deadline:
+            if c.shown("Done"):
+                return "done"
+            if c.shown("Get a new quote"):
+                return "unknown"
+            if self.where() != "wallet":
+                return "unknown"
+            if not c.shown("Transaction in progress...") and any(
+                    n.name for n in c.nodes("alert")) and c.shown("Confirm"):
+                return "failed"
+            time.sleep(0.2)
+        self.violation("the send reported nothing within the request timeout and five seconds")
+        return "unknown"
+
+    def act_lock(self):
+        self.screen_saver.lock()
+        self.client.find("Enter your passcode to log in", "label")
+        self.check_unlock_page_on_top()
+        self.unlock()
+
+    def act_log_out_and_in(self):
+        self.log_out()
+        self.sign_in(self.current)
+
+    def act_switch_account(self):
+        other = next(u for u in self.users if u is not self.current)
+        previous = self.current
+        self.log_out()
+        self.sign_in(other)
+        self.settle(other)
+        self.check_nothing_of(previous)
+
+    def act_restart_client(self):
+        self.quit_client()
+        self.start_client()
+
+    def act_refresh(self):
+        self.go_to("Dashboard")
+        self.client.press("Refresh")
+
+    def act_receive(self):
+        c = self.client
+        self.go_to("Dashboard")
+        c.press("Receive")
+        c.find("Select Currency", "dialog")
+        c.press(self.rng.choice(["Bitcoin, BTC…", "Ethereum, ETH…", "Litecoin, LTC…"]), "list item")
+        c.press("Share")
+        c.press("Copy text", "menu item")
+
+    def act_history(self):
+        chip, dialog, option = self.rng.choice([("Transaction type", "Transaction type", "Sent"),
+                                                ("Date Range", "Date Range:", "Last Month"),
+                                                ("Currency", "Cryptocurrencies", "Ethereum")])
+        c = self.client
+        self.go_to("Transactions")
+        if not c.find(chip, "push button", optional=True):
+            return  # no history yet: no filters to choose
+        c.press(chip)
+        c.find(dialog, "dialog")
+        c.press(option)
+        c.press("Close")
+        c.gone(dialog, "dialog")
+        c.press("Clear " + chip)
+
+    def act_hide_balances(self):
+        self.go_to("Dashboard")
+        self.client.press("Hide balances")
+        self.client.press("Show balances")
+
+    def act_two_factor(self):
+        """Turns the passcode confirmation of sends over."""
+        c = self.client
+        self.go_to("Settings")
+        c.focus("2FA Withdrawals", "check box")
+        c.press("2FA Withdrawals", "check box")
+        if c.find("Passcode", "password text", timeout=3, optional=True):
+            c.type_into("Passcode", self.current.passcode, "password text")
+        self.wait_for(lambda: self.client.find("2FA Withdrawals", "check box").getState().contains(
+            pyatspi.STATE_CHECKED) != self.current.two_factor, "the switch did not turn")
+        self.current.two_factor = not self.current.two_factor
+
+    def act_language(self):
+        """Another language (Arabic, right to left, as often as all the others together), then
+        English again; the pages' names follow the language, the rows of the list do not."""
+        c = self.client
+        native, english, code = self.rng.choice(LANGUAGES[:1] * 5 + LANGUAGES)
+        self.go_to("Settings")
+        row = "Preferred Language: English"
+        c.focus(row)
+        c.press(row)
+        c.find("Languages", "dialog")
+        c.press(native + ", " + english)
+        back = translated(code, "Preferred Language") + ": " + native
+        if not c.find("English, English", "push button", timeout=2, optional=True):
+            c.focus(back)
+            c.press(back)
+        c.press("English, English")
+        c.find(row, "push button")
+        self.close_dialogs()
+
+    def act_currency(self):
+        c = self.client
+        self.go_to("Settings")
+        row = "Preferred Currency: USD"
+        c.focus(row)
+        c.press(row)
+        c.find("Preferred Currency", "dialog")
+        c.press("USD", optional=True, timeout=3)
+        self.close_dialogs()
+
+    ACTIONS = (("open a page", act_open_page, 4), ("send out", act_send_out, 2), ("send to a username", act_send_user, 3),
+               ("lock and unlock", act_lock, 2), ("log out and in", act_log_out_and_in, 1),
+               ("switch accounts", act_switch_account, 1), ("quit and restart", act_restart_client, 1),
+               ("refresh", act_refresh, 2), ("receive and copy", act_receive, 1),
+               ("filter the history", act_history, 1), ("hide and show balances", act_hide_balances, 1),
+               ("two-factor confirmation on or off", act_two_factor, 1), ("change the language and back", act_language, 1),
+               ("the preferred currency", act_currency, 1))
+
+    # Faults.
+
+    def fault_500(self):
+        control("fail-next", {"count": self.rng.randint(1, 3), "status": 500, "body": ""})
+
+    def fault_502(self):
+        control("fail-next", {"count": self.rng.randint(1, 3), "status": 502, "body": "<html>Bad Gateway</html>"})
+
+    def fault_late(self):
+        control("delay", {"count": 1, "ms": (self.timeout + 2) * 1000})
+
+    def fault_expire(self):
+        control("expire-sessions", {"email": ""})
+
+    def fault_restart(self):
+        self.backend.restart()
+
+    def fault_push_drop(self):
+        control("push-drop")
+
+    def fault_push(self):
+        kind = self.rng.choice(["", "news", "promotions", "price_changes"])
+        control("push", {"email": self.current.email, "title": "Soak", "body": "A message of the soak", "kind": kind})
+
+    def fault_cut(self):
+        control("cut", {"ms": self.rng.randint(2, self.timeout + 3) * 1000})
+
+    FAULTS = (("500 answers", fault_500), ("502 answers", fault_502), ("an answer past the timeout", fault_late),
+              ("sessions expired", fault_expire), ("backend restarted", fault_restart),
+              ("push gateway dropped", fault_push_drop), ("a push", fault_push), ("link cut", fault_cut))
+
+    # Invariants.
+
+    def violation(self, what):
+        shot = self.client.shot("violation-%d" % (len(self.violations) + 1), self.out) if self.client else None
+        line = "VIOLATION seed=%d action=%r fault=%r: %s (screenshot %s)" % (self.seed, self.action, self.fault, what,
+                                                                         shot)
+        print(line, flush=True)
+        self.violations.append(line)
+
+    def check_alive(self):
+        if self.process.poll() is not None:
+            self.violation("the client ended (status %s)" % self.process.returncode)
+            return False
+        return True
+
+    def check_sanitizers(self):
+        text = open(os.path.join(self.out, "client.log"), errors="replace").read()
+        for mark in ("ERROR: AddressSanitizer", "runtime error:", "ERROR: LeakSanitizer"):
+            if mark in text and mark not in self.reported_marks:
+                self.reported_marks.add(mark)
+                self.violation("the sanitizers reported: %s (client.log)" % mark)
+
+    def check_busy(self):
+        """No busy overlay or progress panel stays longer than the request timeout and five seconds."""
+        c = self.client
+        busy = lambda: c.shown("Loading", "animation") or c.shown("Transaction in progress...", "animation")
+        if not busy():
+            return
+        since = time.time()
+        while busy():
+            if time.time() - since > self.bound:
+                self.violation("a busy overlay stayed over %d s" % self.bound)
+                return
+            time.sleep(0.3)
+
+    def check_unlock_page_on_top(self):
+        """Nothing may be above the unlock page: no dialog, toast or overlay."""
+        if self.where() != "unlock":
+            return
+        c = self.client
+        above = self.dialogs() + [n.name for n in c.nodes("alert") if n.name and n.name != "Incorrect passcode"]
+        above += [n.name for n in c.nodes("animation")]
+        if above:
+            self.violation("above the unlock page: %r" % above)
+
+    def check_nothing_of(self, previous):
+        """No page of the previous account is reachable: its e-mail address is nowhere in the
+        window, shown or not, and its username nowhere on show but in a row of the history
+        (where it may rightly name the other side of a payment)."""
+        found = []
+        for n in walk(self.client.app):
+            try:
+                text = "%s %s" % (n.name or "", n.description or "")
+                if previous.email in text or (previous.name + "soak" in text and showing(n) and n.getRoleName() not in (
+                        "table row", "list item", "table cell")):
+                    found.append(text.strip())
+            except Exception:
+                pass
+        if found:
+            self.violation("%s's pages are still reachable after switching to %s: %r" % (
+                previous.name, self.current.name, found[:5]))
+
+    def check_money(self):
+        for s in self.sends:
+            count = self.backend.sends(s.sender.email, s.amount_atoms)
+            wanted = {"done": (1, 1), "failed": (0, 0), "unknown": (0, 1)}[s.reported]
+            if not wanted[0] <= count <= wanted[1] and not s.flagged:
+                s.flagged = True
+                self.violation("a send of %d atoms by %s the client reported %s is on the backend %d times "
+                               "(fault then: %s)" % (s.amount_atoms, s.sender.name, s.reported, count, s.fault))
+
+    def check_balances(self):
+        """After a refresh, each balance Home shows equals the backend's."""
+        control("clear-faults")
+        self.fault = "none"
+        self.go_to("Dashboard")
+        deadline = time.time() + self.bound
+        mismatch = None
+        while time.time() < deadline:
+            self.client.press("Refresh")
+            self.check_busy()
+            stored = self.backend.balances(self.current.email)
+            mismatch = [m for m in (self.row_mismatch(row, stored) for row in self.client.nodes("table row")) if m]
+            if not mismatch:
+                return
+            time.sleep(1)
+        self.violation("Home's balances differ from the backend's: %r" % mismatch)
+
+    def row_mismatch(self, row, stored):
+        fields = [f.strip() for f in (row.name or "").split(",")]
+        if len(fields) < 2 or fields[1] not in stored:
+            return None
+        shown = re.search(r"([0-9][0-9,]*(?:\.[0-9]+)?) %s\b" % fields[1], row.name)
+        if not shown:
+            return None
+        text = shown.group(1).replace(",", "")
+        decimals = len(text.split(".")[1]) if "." in text else 0
+        held = stored[fields[1]] / 1e8
+        scale = 10 ** decimals
+        if abs(float(text) - int(held * scale) / scale) < 0.5 / scale or abs(float(text) - round(held, decimals)) < 0.5 / scale:
+            return None
+        return "%s: shown %s, held %.8f" % (fields[1], text, held)
+
+    def check_secrets(self):
+        """The log and the files under the home and XDG folders hold no password, passcode,
+        cookie or credentials record (in its Base64 form either)."""
+        secrets = [u.password for u in self.users] + [u.passcode for u in self.users] + ["VLPCOOKIE="]
+        folders = {os.environ[v] for v in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                              "XDG_RUNTIME_DIR")}
+        files = [os.path.join(self.out, "client.log")]
+        for folder in folders:
+            for root, _, names in os.walk(folder):
+                files += [os.path.join(root, n) for n in names]
+        for path in files:
+            try:
+                data = open(path, "rb").read()
+            except OSError:
+                continue
+            found = [s for s in secrets if s.encode() in data]
+            for token in re.findall(rb"[A-Za-z0-9+/]{24,}={0,2}", data):
+                try:
+                    decoded = base64.b64decode(token + b"=" * (-len(token) % 4))
+                except ValueError:
+                    continue
+                found += ["a Base64 record holding " + s for s in secrets if s.encode() in decoded]
+            if found and path not in self.secret_files:
+                self.secret_files.add(path)
+                self.violation("%s holds %s" % (path, ", ".join(sorted(set(found)))))
+
+    def check_memory(self):
+        record = self.rss[-1]
+        record[1] = rss_bytes(self.process.pid)
+        if record[0] is None and self.round_actions >= len(self.ACTIONS):
+            record[0] = record[1]
+
+    def check(self):
+        if not self.check_alive():
+            return False
+        self.check_sanitizers()
+        self.check_busy()
+        self.check_unlock_page_on_top()
+        self.check_money()
+        self.check_secrets()
+        self.check_memory()
+        return True
+
+    # The run.
+
+    def run(self):
+        self.start_client()
+        self.screen_saver = ScreenSaver()
+        self.action = "sign up"
+        self.sign_up(self.users[0])
+        self.settle(self.users[0])
+        self.check()
+        actions = [a for a in self.ACTIONS for _ in range(a[2])]
+        while time.time() < self.end:
+            if self.rng.random() < 0.4:
+                name, inject = self.rng.choice(self.FAULTS)
+                self.fault = name
+                self.faults += 1
+                print("fault: %s" % name, flush=True)
+                try:
+                    inject(self)
+                except Failure as failure:
+                    self.violation(str(failure))
+            name, act, _ = self.rng.choice(actions)
+            self.action = name
+            print("action %d: %s" % (self.actions + 1, name), flush=True)
+            try:
+                act(self)
+            except Exception as failure:  # a control not found, or no answer on the bus in time
+                self.stalls += 1
+                print("could not finish %r: %s" % (name, str(failure).splitlines()[0]), flush=True)
+            self.actions += 1
+            self.round_actions += 1
+            if not self.check():
+                self.start_client()
+                continue
+            try:
+                self.settle()
+            except Failure as failure:
+                self.violation(str(failure).splitlines()[0])
+                self.quit_client()
+                self.start_client()
+        self.finish()
+
+    def finish(self):
+        self.action = "end"
+        control("clear-faults")
+        self.fault = "none"
+        time.sleep(self.bound)  # held commands end
+        if self.check():
+            try:
+                self.settle()
+                self.check_balances()
+            except Failure as failure:
+                self.violation(str(failure).splitlines()[0])
+            self.check_memory()
+        self.check_money()
+        lived = [r for r in self.rss if r[0] is not None]
+        start, end = (lived[-1][0], lived[-1][1]) if lived else (self.rss[-1][1], self.rss[-1][1])
+        if lived and end - start > 20 * MIB:
+            self.violation("resident memory grew from %.1f MiB to %.1f MiB" % (start / MIB, end / MIB))
+        if self.process.poll() is None:
+            self.quit_client()
+        self.backend.stop()
+        print("actions=%d faults=%d violations=%d rss_start=%.1fMiB rss_end=%.1fMiB sends=%d stalls=%d seed=%d" % (
+            self.actions, self.faults, len(self.violations), (start or 0) / MIB, (end or 0) / MIB, len(self.sends),
+            self.stalls, self.seed), flush=True)
+        return not self.violations
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--seconds", type=int, default=90)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--request-timeout", type=int, default=8)
+    parser.add_argument("--out", required=True)
+    soak = Soak(parser.parse_args())
+    try:
+        soak.run()
+    except Exception as failure:
+        soak.violation("the soak could not go on: %s" % failure)
+        print("actions=%d faults=%d violations=%d" % (soak.actions, soak.faults, len(soak.violations)))
+        soak.backend.stop()
+    sys.exit(1 if soak.violations else 0)
+
+
+if __name__ == "__main__":
+    main()
