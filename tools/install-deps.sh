@@ -36,12 +36,14 @@ packages=(
   clang libclang-rt-14-dev
   # checking the desktop entry and the AppStream metadata
   desktop-file-utils appstream
-  # the accessibility walk: the bus, its Python client and keyboard input under Xvfb
-  at-spi2-core python3-pyatspi xdotool
+  # the accessibility walk and the fault soak: the bus, its Python client, keyboard input under
+  # Xvfb, and the screenshot the soak keeps of each violation (ImageMagick's import)
+  at-spi2-core python3-pyatspi xdotool imagemagick
 )
 if [ "${1:-}" = dev ]; then
-  # the benchmarks; formatting (.clang-format); redrawing the pictures and the film (tools/assets)
-  packages+=(libbenchmark-dev clang-format imagemagick)
+  # the benchmarks; formatting (.clang-format); ImageMagick (above) also redraws the pictures and
+  # the film (tools/assets)
+  packages+=(libbenchmark-dev clang-format)
 fi
 if [ "${1:-}" = packaging ]; then
   # cpack's DEB generator and Debian's package checker

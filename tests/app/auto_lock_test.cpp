@@ -146,7 +146,7 @@ TEST_F(AutoLockTest, NoToastStaysAboveTheUnlockPage) {
     fToast().toast(QStringLiteral("Payment received"), ToastService::Success);
     ASSERT_NE(fToast().phase(), ToastService::Phase::Hidden);
     if (expired)
-      emit SessionEvents::instance().expired(SessionEvents::Expiry::Unlock);
+      emit repository.sessionEvents().expired(SessionEvents::Expiry::Unlock);
     else
       sessions.lock();
     ASSERT_TRUE(waitForLock()) << (expired ? "expired" : "locked");
