@@ -21,7 +21,7 @@ import time
 
 import pyatspi
 
-from desktop import Client, Failure, ScreenSaver, control, key, mailed_code, showing, walk
+from desktop import Client, Failure, ScreenSaver, control, key, keys, mailed_code, showing, walk
 
 PAGES = ("Dashboard", "Transactions", "Contacts", "Market", "Community", "News", "Settings")
 EXTERNAL_ETH = "0x52908400098527886E0F7030069857D2E4169EE7"
@@ -361,8 +361,7 @@ class Soak:
             time.sleep(1)
         c.press("Confirm")
         # With two-factor confirmation on, the passcode is asked first.
-        if c.find("Passcode", "password text", timeout=3 if self.current.two_factor else 1, optional=True):
-            c.type_into("Passcode", self.current.passcode, "password text")
+        self.passcode_if_asked(3 if self.current.two_factor else 1)
         fault = self.fault
         reported = self.outcome()
         self.sends.append(Send(self.current, atoms, target, reported, fault))
@@ -444,17 +443,24 @@ class Soak:
         self.client.press("Hide balances")
         self.client.press("Show balances")
 
+    def passcode_if_asked(self, timeout):
+        """Enters the passcode in the dialog that asks for it, when one comes."""
+        if self.client.find("Enter Passcode", "dialog", timeout=timeout, optional=True):
+            time.sleep(0.5)  # the dialog gives its digits the focus as it opens
+            keys(self.current.passcode)
+
     def act_two_factor(self):
-        """Turns the passcode confirmation of sends over."""
+        """Turns the passcode confirmation of sends over; turning it off asks the passcode."""
         c = self.client
         self.go_to("Settings")
         c.focus("2FA Withdrawals", "check box")
+        switch = lambda: c.find("2FA Withdrawals", "check box").getState().contains(pyatspi.STATE_CHECKED)
+        before = switch()
         c.press("2FA Withdrawals", "check box")
-        if c.find("Passcode", "password text", timeout=3, optional=True):
-            c.type_into("Passcode", self.current.passcode, "password text")
-        self.wait_for(lambda: self.client.find("2FA Withdrawals", "check box").getState().contains(
-            pyatspi.STATE_CHECKED) != self.current.two_factor, "the switch did not turn")
-        self.current.two_factor = not self.current.two_factor
+        if before:
+            self.passcode_if_asked(self.bound)
+        self.wait_for(lambda: switch() != before, "the switch did not turn")
+        self.current.two_factor = not before
 
     def act_language(self):
         """Another language (Arabic, right to left, as often as all the others together), then
