@@ -59,17 +59,20 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
 
   const QLocale locale = co_await Utils::getSelectedLanguage();
 
-  // Not waited for: the reads open the secure store early, so that its unlock prompt (if
-  // any) comes now rather than in the middle of the first page.
-  [[maybe_unused]] const auto cookieRead = Utils::getCookie();
-  [[maybe_unused]] const auto credentialsRead = Utils::getCredentials();
-  // The trusted authorities are read on a pool thread once the first frame is out (the first
-  // command waits for the start animation), so that neither the first frame nor the first
-  // command waits for the system's certificate store, and the reading does not take a core
-  // from the first frame.
+  // Once the first frame is out, while the start animation plays (the first command waits for
+  // it), so that neither takes a core from the first frame:
+  // - the trusted authorities are read on a pool thread, so that the first command does not
+  //   wait for the system's certificate store;
+  // - the secure store is opened (not waited for), so that its unlock prompt (if any) comes
+  //   now rather than in the middle of the first page; opening it loads libsecret and GIO and
+  //   starts a D-Bus exchange with the keyring.
   QObject::connect(
       &view, &QQuickWindow::frameSwapped, &view,
-      [] { QThreadPool::globalInstance()->start([] { BackendConfig::current().caCertificates(); }); },
+      [] {
+        QThreadPool::globalInstance()->start([] { BackendConfig::current().caCertificates(); });
+        [[maybe_unused]] const auto cookieRead = Utils::getCookie();
+        [[maybe_unused]] const auto credentialsRead = Utils::getCredentials();
+      },
       Qt::SingleShotConnection);
 
   InterTypeface::installAsDefault();
