@@ -19,6 +19,7 @@
 #include <QQuickView>
 #include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcStart, "velorapay.start")
@@ -32,14 +33,22 @@ void logFirstFrames(QQuickView& view, const AppRouter& router) {
   if (!lcFrames().isInfoEnabled())
     return;
   auto seen = std::make_shared<QSet<QString>>();
-  // frameSwapped comes from the render thread; the router answers on the window's.
-  QObject::connect(&view, &QQuickWindow::frameSwapped, &router, [seen, &router] {
-    const QString route = router.currentRouteName();
-    if (!seen->contains(route)) {
-      seen->insert(route);
-      qCInfo(lcFrames).noquote() << "first frame of" << route << "at" << QDateTime::currentMSecsSinceEpoch();
-    }
-  });
+  // frameSwapped comes from the render thread, where the time is taken, as the bare window of
+  // the benchmark takes it: the window's thread may first run other work queued on the same
+  // frame. The router answers on the window's thread.
+  QObject::connect(
+      &view, &QQuickWindow::frameSwapped, &router,
+      [seen, &router] {
+        const qint64 at = QDateTime::currentMSecsSinceEpoch();
+        QTimer::singleShot(0, &router, [seen, &router, at] {
+          const QString route = router.currentRouteName();
+          if (!seen->contains(route)) {
+            seen->insert(route);
+            qCInfo(lcFrames).noquote() << "first frame of" << route << "at" << at;
+          }
+        });
+      },
+      Qt::DirectConnection);
 }
 
 } // namespace
