@@ -20,6 +20,7 @@
 #include <QQuickView>
 #include <QSet>
 #include <QThreadPool>
+#include <QTimer>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcStart, "velorapay.start")
@@ -43,14 +44,22 @@ void logFrames(QQuickView& view, const AppRouter& router) {
   if (!lcFrames().isInfoEnabled())
     return;
   auto seen = std::make_shared<QSet<QString>>();
-  // frameSwapped comes from the render thread; the router answers on the window's.
-  QObject::connect(&view, &QQuickWindow::frameSwapped, &router, [seen, &router] {
-    const QString route = router.currentRouteName();
-    if (!seen->contains(route)) {
-      seen->insert(route);
-      qCInfo(lcFrames).noquote() << "first frame of" << route << "at" << QDateTime::currentMSecsSinceEpoch();
-    }
-  });
+  // frameSwapped comes from the render thread, where the time is taken, as the bare window of
+  // the benchmark takes it: the window's thread may first run other work queued on the same
+  // frame. The router answers on the window's thread.
+  QObject::connect(
+      &view, &QQuickWindow::frameSwapped, &router,
+      [seen, &router] {
+        const qint64 at = QDateTime::currentMSecsSinceEpoch();
+        QTimer::singleShot(0, &router, [seen, &router, at] {
+          const QString route = router.currentRouteName();
+          if (!seen->contains(route)) {
+            seen->insert(route);
+            qCInfo(lcFrames).noquote() << "first frame of" << route << "at" << at;
+          }
+        });
+      },
+      Qt::DirectConnection);
 }
 
 } // namespace
@@ -70,17 +79,20 @@ QCoro::Task<void> velorapayMain(QQuickView& view) {
 
   const QLocale locale = co_await Utils::getSelectedLanguage();
 
-  // Not waited for: the reads open the secure store early, so that its unlock prompt (if
-  // any) comes now rather than in the middle of the first page.
-  [[maybe_unused]] const auto cookieRead = Utils::getCookie();
-  [[maybe_unused]] const auto credentialsRead = Utils::getCredentials();
-  // The trusted authorities are read on a pool thread once the first frame is out (the first
-  // command waits for the start animation), so that neither the first frame nor the first
-  // command waits for the system's certificate store, and the reading does not take a core
-  // from the first frame.
+  // Once the first frame is out, while the start animation plays (the first command waits for
+  // it), so that neither takes a core from the first frame:
+  // - the trusted authorities are read on a pool thread, so that the first command does not
+  //   wait for the system's certificate store;
+  // - the secure store is opened (not waited for), so that its unlock prompt (if any) comes
+  //   now rather than in the middle of the first page; opening it loads libsecret and GIO and
+  //   starts a D-Bus exchange with the keyring.
   QObject::connect(
       &view, &QQuickWindow::frameSwapped, &view,
-      [] { QThreadPool::globalInstance()->start([] { BackendConfig::current().caCertificates(); }); },
+      [] {
+        QThreadPool::globalInstance()->start([] { BackendConfig::current().caCertificates(); });
+        [[maybe_unused]] const auto cookieRead = Utils::getCookie();
+        [[maybe_unused]] const auto credentialsRead = Utils::getCredentials();
+      },
       Qt::SingleShotConnection);
 
   InterTypeface::installAsDefault();

@@ -33,6 +33,19 @@ bool asksForInformationOnly(int argc, char** argv) {
   }
   return false;
 }
+
+// Qt Quick sizes its texture atlas by the window: 2048 × 1024 for this window, 8 MiB, in the
+// process's own memory when the drawing is done in software (7 MiB measured). The
+// small pictures that share it (icons, the logo, coin pictures) fill a fraction of 512 × 512;
+// the few above 256 px (illustrations of empty pages and of the onboarding) then get textures
+// of their own, which on a graphics card costs a draw call each. Set only when the user has
+// not chosen a size.
+void keepTextureAtlasSmall() {
+  if (!qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") && !qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT")) {
+    qputenv("QSG_ATLAS_WIDTH", "512");
+    qputenv("QSG_ATLAS_HEIGHT", "512");
+  }
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +66,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  keepTextureAtlasSmall();
   QGuiApplication application(argc, argv);
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Velorapay"));
   // Names the installed desktop entry: the window's Wayland app id and the entry the desktop

@@ -22,7 +22,12 @@
 #include <QQuickView>
 
 void RegisterGeneratedPlugins(PlatformServices& registry, QQuickView& window) {
-  registry.registerService(PlatformServices::Connectivity, new NetworkConnectivity(&window));
+  auto* connectivity = new NetworkConnectivity(&window);
+  registry.registerService(PlatformServices::Connectivity, connectivity);
+  // Qt's network information backend loads GIO and asks NetworkManager over D-Bus: nothing on
+  // the first frame needs it, so it loads once that frame is out.
+  QObject::connect(&window, &QQuickWindow::frameSwapped, connectivity, &NetworkConnectivity::watch,
+                   Qt::SingleShotConnection);
   registry.registerService(PlatformServices::DeviceInfo, new MachineDeviceInfo(&window));
   const BackendConfig& backend = BackendConfig::current();
   if (backend.pushGateway().isEmpty()) {

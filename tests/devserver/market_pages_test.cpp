@@ -26,9 +26,9 @@ protected:
     startAtEntryPage();
     signInOnThePage(MiaEmail);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("dashboardPage") && item("currencyRows"); }, 20000));
-    // The side menu; below the desktop width (a smaller snapshot size) it hides in the drawer,
+    // The side menu; below the desktop width (a smaller snapshot size) it is in the drawer,
     // and the page is chosen as the drawer's entry would.
-    if (item("sideMenu")->isVisible())
+    if (item("sideMenu"))
       click(QStringLiteral("menuEntry:") + page);
     else
       SessionViewModels::dashboard(*app->sessions().current()).choose(QString::fromLatin1(page));

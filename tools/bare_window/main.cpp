@@ -48,10 +48,11 @@ int main(int argc, char** argv) {
   auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
   if (!window)
     return 1;
+  // Taken on the render thread as the frame is swapped, as the client takes it.
   QObject::connect(
       window, &QQuickWindow::frameSwapped, &application,
       [] { std::fprintf(stderr, "first frame at %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch())); },
-      Qt::SingleShotConnection);
+      static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
   if (listed) // timed on the render thread as each frame goes out
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window,

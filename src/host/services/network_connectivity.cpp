@@ -43,7 +43,12 @@ void appendOnce(QList<Kind>& kinds, Kind kind) {
 }
 } // namespace
 
-NetworkConnectivity::NetworkConnectivity(QObject* parent) : Connectivity(parent) {
+NetworkConnectivity::NetworkConnectivity(QObject* parent) : Connectivity(parent) {}
+
+void NetworkConnectivity::watch() {
+  if (watching_)
+    return;
+  watching_ = true;
   using Feature = QNetworkInformation::Feature;
   if (!QNetworkInformation::loadBackendByFeatures(Feature::Reachability | Feature::TransportMedium) &&
       !QNetworkInformation::loadDefaultBackend()) {

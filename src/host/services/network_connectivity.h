@@ -16,6 +16,10 @@ class NetworkConnectivity : public Connectivity {
 public:
   explicit NetworkConnectivity(QObject* parent = nullptr);
 
+  // Loads the backend and follows its changes; once is enough. Until then the interfaces alone
+  // tell the links.
+  void watch();
+
   QList<Kind> current() const override;
 
   // What an interface tells about the machine's links, read by classifyInterfaces.
@@ -29,4 +33,6 @@ public:
 
 private:
   void publish();
+
+  bool watching_ = false;
 };

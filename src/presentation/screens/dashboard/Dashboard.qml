@@ -107,14 +107,24 @@ Rectangle {
         height: root.height
         padding: 0
 
-        SideMenu {
+        // Made the first time the drawer opens, and kept: on a window of the desktop width it
+        // never does.
+        Loader {
             id: drawerMenu
-            objectName: "drawerMenu"
-            LayoutMirroring.enabled: I18n.isRightToLeft
-            LayoutMirroring.childrenInherit: true
             anchors.fill: parent
-            viewModel: root.viewModel
-            onChosen: title => root.choose(title)
+            active: false
+            Binding on active {
+                when: drawer.visible
+                value: true
+                restoreMode: Binding.RestoreNone
+            }
+            sourceComponent: SideMenu {
+                objectName: "drawerMenu"
+                LayoutMirroring.enabled: I18n.isRightToLeft
+                LayoutMirroring.childrenInherit: true
+                viewModel: root.viewModel
+                onChosen: title => root.choose(title)
+            }
         }
     }
 
@@ -122,13 +132,16 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        SideMenu {
-            objectName: "sideMenu"
-            visible: Responsive.isDesktop
+        // Only on a window of the desktop width; below it the drawer holds the menu.
+        Loader {
+            active: Responsive.isDesktop
             Layout.fillHeight: true
             Layout.preferredWidth: implicitWidth
-            viewModel: root.viewModel
-            onChosen: title => root.choose(title)
+            sourceComponent: SideMenu {
+                objectName: "sideMenu"
+                viewModel: root.viewModel
+                onChosen: title => root.choose(title)
+            }
         }
         ColumnLayout {
             Layout.fillWidth: true
