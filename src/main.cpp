@@ -44,15 +44,19 @@ void logFrames(QQuickView& view, const AppRouter& router) {
   if (!lcFrames().isInfoEnabled())
     return;
   auto seen = std::make_shared<QSet<QString>>();
-  // frameSwapped comes from the render thread, where the time is taken, as the bare window of
-  // the benchmark takes it: the window's thread may first run other work queued on the same
-  // frame. The router answers on the window's thread.
+  auto drawn = std::make_shared<QString>(); // the route of the frame being drawn
+  // The time is taken on the render thread as the frame is swapped, as the bare window of the
+  // benchmark takes it: the window's thread may first run other work queued on the same frame.
+  // The route is read while the frame is synchronised, when the window's thread waits for the
+  // render thread, so that a route changed after that frame is not credited with it.
+  QObject::connect(
+      &view, &QQuickWindow::beforeSynchronizing, &router, [drawn, &router] { *drawn = router.currentRouteName(); },
+      Qt::DirectConnection);
   QObject::connect(
       &view, &QQuickWindow::frameSwapped, &router,
-      [seen, &router] {
+      [seen, drawn, &router] {
         const qint64 at = QDateTime::currentMSecsSinceEpoch();
-        QTimer::singleShot(0, &router, [seen, &router, at] {
-          const QString route = router.currentRouteName();
+        QTimer::singleShot(0, &router, [seen, route = *drawn, at] {
           if (!seen->contains(route)) {
             seen->insert(route);
             qCInfo(lcFrames).noquote() << "first frame of" << route << "at" << at;
