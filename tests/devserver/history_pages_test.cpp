@@ -213,6 +213,10 @@ TEST_F(HistoryPages, AHistoryTenTimesLongerFiltersToTheSameRowsOnTheirSharedPart
   for (const TransactionsModel& t : history()->allTransactionList())
     shared.insert(t.trId);
 
+  // Under the sanitizers the backend takes longer to send 100,000 rows than a request may wait.
+  BackendConfig::setCurrent(BackendConfig::fromValues(QString::fromStdString(backend->baseUrl() + "/"),
+                                                      QString::fromStdString(backend->certificatePath()),
+                                                      QStringLiteral("170")));
   backend.seedTransactions("long@example.com", 90000, 8);
   history()->getTransactions(); // as pulling the list down does; the filters and the search stay
   ASSERT_TRUE(QTest::qWaitFor([&] { return history()->allTransactionList().size() == 100000 && !history()->loading(); },

@@ -27,8 +27,8 @@ QString SharedTexts::text(std::string_view utf8) {
 QString SharedTexts::repeated(std::string_view utf8) {
   if (!current || utf8.empty())
     return converted(utf8);
-  auto [at, added] = current->texts_.try_emplace(utf8);
-  if (added)
-    at->second = converted(utf8);
+  auto at = current->texts_.find(utf8);
+  if (at == current->texts_.end())
+    at = current->texts_.emplace(std::string(utf8), converted(utf8)).first;
   return at->second;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
@@ -8,8 +9,8 @@
 // coin's name, a category, a network, an explorer's link before the id) share one QString
 // instead of each record holding a copy: a long history holds a few dozen distinct short
 // texts in hundreds of thousands of places. The texts are forgotten when it ends, so nothing
-// outlives the reply it was read from; the views it keeps point into that reply's parsed
-// document, which must outlive it.
+// outlives the reply it was read from. It keeps its own copy of each text it looks up by: a
+// reader may hand it a part of a text it made itself, which goes before the scope does.
 class SharedTexts {
 public:
   SharedTexts();
@@ -24,6 +25,10 @@ public:
   static QString repeated(std::string_view utf8);
 
 private:
-  std::unordered_map<std::string_view, QString> texts_;
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
+  std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts_;
   SharedTexts* outer_;
 };
