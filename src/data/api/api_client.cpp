@@ -239,8 +239,8 @@ QCoro::Task<ApiReply> ApiClient::postData(nlohmann::ordered_json body, bool send
         Utils::setCookie(*cookie);
     if (status == 200 && reportsSessionTimeout(replyJson)) {
       qCInfo(lcHttp).noquote() << command << "reported an expired session";
-      emit repository_.sessionEvents().expired(
-          SessionEvents::Expiry::Unlock); // the caller reads the reply as a failure
+      // The caller reads the reply as a failure.
+      emit repository_.sessionEvents().expired(SessionEvents::Expiry::Unlock);
     }
     co_return ApiReply{status, std::move(replyJson), bytes.size()};
   }
