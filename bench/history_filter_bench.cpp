@@ -1,6 +1,7 @@
 // What the history page does on every keystroke and filter change with a long history (10,000
 // and 100,000 transactions): the filters in one pass, then the search; and the day grouping
 // and CSV export of the same rows.
+#include "data/models/shared_texts.h"
 #include "presentation/screens/transactions/transaction_filters.h"
 #include "presentation/screens/transactions/transactions_csv.h"
 
@@ -11,10 +12,11 @@ namespace {
 TransactionRows history(int transactionCount) {
   static const char* const coins[] = {"btc", "eth", "ltc", "usdt", "usdc"};
   static const char* const categories[] = {"send", "receive", "exchange", "NFT", "Card"};
+  const SharedTexts sharing; // as a reply is read: the rows share their currencies' texts
   QList<TransactionsModel> list;
   const std::int64_t now = QDateTime(QDate(2025, 6, 15), QTime(12, 0), Qt::UTC).toSecsSinceEpoch();
   for (int i = 0; i < transactionCount; ++i) {
-    TransactionsModel t;
+    TransactionFields t;
     const QString coin = QString::fromLatin1(coins[i % 5]);
     t.currency = coin;
     t.coin = i % 5 >= 3 ? QStringLiteral("ETH") : coin.toUpper();

@@ -51,7 +51,7 @@ TEST_F(ApiFixture, LargeRepliesAreReadAwayFromTheWindow) {
   server.answerAlways(ScriptedReply::json(200, readable));
   const TransactionResponseModel history = awaitTask(repository.customersApi().getAllCurrenciesTransaction());
   ASSERT_EQ(history.list.size(), 3000);
-  EXPECT_EQ(history.list.last().trId, "0x2999");
+  EXPECT_EQ(history.list.last().trId(), "0x2999");
   EXPECT_EQ(history.list.last().time, 1700009999);
 
   server.answerAlways(ScriptedReply::json(200, historyReply(3000, R"("yesterday")")));

@@ -6,8 +6,8 @@
 
 namespace {
 
-TransactionsModel transfer(const char* from, const char* to, const char* userName) {
-  TransactionsModel t;
+TransactionFields transfer(const char* from, const char* to, const char* userName) {
+  TransactionFields t;
   t.from = from;
   t.to = to;
   t.userName = userName;

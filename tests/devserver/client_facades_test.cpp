@@ -258,9 +258,9 @@ void expectHistory(const QList<TransactionsModel>& list, const QList<HistoryEntr
   EXPECT_EQ(list.size(), expected.size());
   for (const HistoryEntry& e : expected) {
     const auto found = std::count_if(list.begin(), list.end(), [&](const TransactionsModel& t) {
-      return t.coin == QLatin1String(e.coin) && t.category == QLatin1String(e.category) &&
-             std::abs(t.amount - e.amount) < 1e-9 && t.userName == QLatin1String(e.counterpart) &&
-             t.type == QLatin1String("internal") && t.trusted == true && t.fee == 0;
+      return t.coin() == QLatin1String(e.coin) && t.category() == QLatin1String(e.category) &&
+             std::abs(t.amount - e.amount) < 1e-9 && t.userName() == QLatin1String(e.counterpart) &&
+             t.type() == QLatin1String("internal") && t.trusted == true && t.fee == 0;
     });
     EXPECT_EQ(found, 1) << e.coin << " " << e.category << " " << e.amount;
   }
@@ -313,7 +313,7 @@ TEST_F(ClientFacades, TwoUsersSendToEachOtherAndOneSendsOutside) {
   const QList<TransactionsModel> annAll = awaitTask(customers().getAllCurrenciesTransaction()).list;
   expectHistory(annAll, {{"BTC", "send", -0.001, "bobby"}, {"ETH", "receive", 0.01, "bobby"}});
   EXPECT_TRUE(
-      std::any_of(annAll.begin(), annAll.end(), [&](const TransactionsModel& t) { return t.trId == *sent.hash; }));
+      std::any_of(annAll.begin(), annAll.end(), [&](const TransactionsModel& t) { return t.trId() == *sent.hash; }));
   expectHistory(awaitTask(customers().getCurrencyTransaction("eth", {}, "coin")).list,
                 {{"ETH", "receive", 0.01, "bobby"}});
 
@@ -334,11 +334,11 @@ TEST_F(ClientFacades, TwoUsersSendToEachOtherAndOneSendsOutside) {
               balanceOf(annNow, "BTC") - 0.01 - *quote.cost, 1e-9);
   const QList<TransactionsModel> btc = awaitTask(customers().getCurrencyTransaction("btc", {}, "coin")).list;
   const auto outside =
-      std::find_if(btc.begin(), btc.end(), [](const TransactionsModel& t) { return t.to == OutsideBtc; });
+      std::find_if(btc.begin(), btc.end(), [](const TransactionsModel& t) { return t.to() == OutsideBtc; });
   ASSERT_NE(outside, btc.end());
-  EXPECT_EQ(outside->trId, *external.hash);
-  EXPECT_EQ(outside->type, QStringLiteral("external"));
-  EXPECT_EQ(outside->category, QStringLiteral("send"));
+  EXPECT_EQ(outside->trId(), *external.hash);
+  EXPECT_EQ(outside->type(), QStringLiteral("external"));
+  EXPECT_EQ(outside->category(), QStringLiteral("send"));
   EXPECT_NEAR(outside->amount, -0.01, 1e-9);
   EXPECT_NEAR(outside->fee, *quote.cost, 1e-12);
   EXPECT_NEAR(outside->fullAmount, 0.01 + *quote.cost, 1e-9);
@@ -357,10 +357,10 @@ TEST_F(ClientFacades, ALongSeededHistoryReachesTheClientWhole) {
           {{{"coin", "USDT"}, {"category", "receive"}, {"amount", "250"}, {"pending", true}, {"trid", "0xfeed"}}}));
   const QList<TransactionsModel> all = awaitTask(customers().getAllCurrenciesTransaction()).list;
   ASSERT_EQ(all.size(), 10001);
-  EXPECT_EQ(all[0].trId, QStringLiteral("0xfeed")); // the newest comes first
+  EXPECT_EQ(all[0].trId(), QStringLiteral("0xfeed")); // the newest comes first
   EXPECT_EQ(all[0].trusted, false);
   EXPECT_EQ(all[0].amount, 250);
-  EXPECT_EQ(all[0].assetType, QStringLiteral("token"));
+  EXPECT_EQ(all[0].assetType(), QStringLiteral("token"));
   const auto pending =
       std::count_if(all.begin(), all.end(), [](const TransactionsModel& t) { return t.trusted == false; });
   EXPECT_GT(pending, 1);
@@ -375,7 +375,7 @@ TEST_F(ClientFacades, ALongSeededHistoryReachesTheClientWhole) {
     const QString assetType = isToken ? QStringLiteral("token") : QStringLiteral("coin");
     const QList<TransactionsModel> one =
         awaitTask(customers().getCurrencyTransaction(chain, tokenCode, assetType)).list;
-    EXPECT_TRUE(std::all_of(one.begin(), one.end(), [&](const TransactionsModel& t) { return t.coin == coin; }))
+    EXPECT_TRUE(std::all_of(one.begin(), one.end(), [&](const TransactionsModel& t) { return t.coin() == coin; }))
         << coin;
     listed += one.size();
   }

@@ -96,7 +96,7 @@ TEST_F(HistoryPages, FilterSearchOpenExportAndACurrencysDays) {
   // The internal send's details name the user, with no id row or explorer link.
   int internalRow = -1;
   for (int i = 0; i < history()->model()->count(); ++i)
-    if (history()->model()->rows().at(i).userName == "bob")
+    if (history()->model()->rows().at(i).userName() == "bob")
       internalRow = i;
   ASSERT_NE(internalRow, -1);
   click(QStringLiteral("transactionRow:%1").arg(internalRow));
@@ -202,16 +202,16 @@ TEST_F(HistoryPages, AHistoryTenTimesLongerFiltersToTheSameRowsOnTheirSharedPart
   const auto shownIds = [&] {
     QStringList ids;
     for (const TransactionsModel& t : history()->model()->rows()) {
-      EXPECT_EQ(t.category, "receive");
-      EXPECT_EQ(t.currency.toLower(), "btc");
-      ids.append(t.trId);
+      EXPECT_EQ(t.category(), "receive");
+      EXPECT_EQ(t.currency().toLower(), "btc");
+      ids.append(t.trId());
     }
     return ids;
   };
   const QStringList shorter = shownIds();
   QSet<QString> shared;
   for (const TransactionsModel& t : history()->allTransactionList())
-    shared.insert(t.trId);
+    shared.insert(t.trId());
 
   // Under the sanitizers the backend takes longer to send 100,000 rows than a request may wait.
   BackendConfig::setCurrent(BackendConfig::fromValues(QString::fromStdString(backend->baseUrl() + "/"),

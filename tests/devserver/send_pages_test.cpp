@@ -44,7 +44,7 @@ protected:
   QStringList categories() {
     QStringList found;
     for (const TransactionsModel& t : awaitTask(repository.customersApi().getAllCurrenciesTransaction()).list)
-      found << t.category;
+      found << t.category();
     return found;
   }
 };
@@ -194,7 +194,9 @@ TEST_F(SendPages, ASendOpenedFromACurrencysDetailsGoesToTheEndAndDoneClosesEvery
   EXPECT_TRUE(item("resultSuccessful")->isVisible());
   click("resultDone");
   ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return !item("sendDialog") && !item("sendSummary") && !item("sendResult") && !item("currencyDetailsDialog"); },
+      [&] {
+        return !item("sendDialog") && !item("sendSummary") && !item("sendResult") && !item("currencyDetailsDialog");
+      },
       5000));
   EXPECT_EQ(app->router()->currentPath(), "/dashboard-route");
   EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(balance("btc") - (before - 0.001)) < 1e-9; }, 10000));

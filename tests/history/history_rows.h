@@ -24,9 +24,9 @@ inline std::int64_t wall(const char* localTime, const char* zone) {
   return t.toSecsSinceEpoch();
 }
 
-inline TransactionsModel txn(const char* category, const char* coin, std::int64_t time, double fullAmount = 1,
+inline TransactionFields txn(const char* category, const char* coin, std::int64_t time, double fullAmount = 1,
                              const char* from = "addr-from") {
-  TransactionsModel t;
+  TransactionFields t;
   t.category = QString::fromLatin1(category);
   t.coin = QString::fromLatin1(coin).toUpper();
   t.currency = QString::fromLatin1(coin);
@@ -40,13 +40,18 @@ inline TransactionsModel txn(const char* category, const char* coin, std::int64_
   return t;
 }
 
-inline TransactionsModel token(const char* category, const char* code, const char* network, std::int64_t time) {
-  TransactionsModel t = txn(category, code, time);
+inline TransactionFields token(const char* category, const char* code, const char* network, std::int64_t time) {
+  TransactionFields t = txn(category, code, time);
   t.coin = QStringLiteral("ETH");
   t.coinName = QStringLiteral("Ethereum");
   t.assetType = QStringLiteral("token");
   t.assetNetwork = QString::fromLatin1(network);
   return t;
+}
+
+// Transactions in the form a history holds them.
+inline QList<TransactionsModel> records(const QList<TransactionFields>& fields) {
+  return {fields.begin(), fields.end()};
 }
 
 inline CurrencyModel currency(const char* coin, const char* name, const char* type = "coin", const char* network = "") {

@@ -16,7 +16,7 @@ FilterClock clockAt(const char* localNow, const char* zone) {
 QStringList ids(const TransactionRows& list) {
   QStringList out;
   for (const TransactionsModel& t : list)
-    out.append(t.trId);
+    out.append(t.trId());
   return out;
 }
 
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Ranges,
                                            // Picked the other way round: the same span.
                                            RangeCase{"2024-03-05", "2024-03-03", "2024-03-04T09:00:00", true}));
 
-const QList<TransactionsModel> History{
+const QList<TransactionFields> HistoryFields{
     txn("send", "eth", at("2024-03-01T10:00:00"), 1, "me"),
     txn("receive", "btc", at("2024-03-02T10:00:00"), 2, "them"),
     txn("exchange", "eth", at("2024-03-03T10:00:00"), 3, "me"),
@@ -105,6 +105,7 @@ const QList<TransactionsModel> History{
     token("send", "usdt", "Tron", at("2024-03-05T10:00:00")),
     token("receive", "usdt", "Ethereum", at("2024-03-06T10:00:00")),
 };
+const QList<TransactionsModel> History = records(HistoryFields);
 const QList<CurrencyModel> Wallet{currency("BTC", "Bitcoin"), currency("ETH", "Ethereum"),
                                   currency("USDT", "Tether", "token", "Tron"),
                                   currency("USDT", "Tether", "Token", "Ethereum")};
@@ -125,42 +126,41 @@ TEST_P(Filters, KeepWhatPassesEveryFilterInListOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, Filters,
-    ::testing::Values(
-        FilterCase{"none", [](TransactionFilters&) {}, ids(History)},
-        FilterCase{"sent: no exchange",
-                   [](TransactionFilters& f) { f.type = TransactionFilters::Sent; },
-                   {History[0].trId, History[4].trId}},
-        FilterCase{"received",
-                   [](TransactionFilters& f) { f.type = TransactionFilters::Received; },
-                   {History[1].trId, History[3].trId, History[5].trId}},
-        FilterCase{"two currencies",
-                   [](TransactionFilters& f) {
-                     f.toggleCurrency(CurrencyKey::of(Wallet[0]));
-                     f.toggleCurrency(CurrencyKey::of(Wallet[2]));
-                   },
-                   {History[1].trId, History[4].trId}},
-        FilterCase{"two currencies, sent",
-                   [](TransactionFilters& f) {
-                     f.toggleCurrency(CurrencyKey::of(Wallet[0]));
-                     f.toggleCurrency(CurrencyKey::of(Wallet[2]));
-                     f.type = TransactionFilters::Sent;
-                   },
-                   {History[4].trId}},
-        FilterCase{"received in a currency with no receive: nothing",
-                   [](TransactionFilters& f) {
-                     f.toggleCurrency(CurrencyKey::of(Wallet[2]));
-                     f.type = TransactionFilters::Received;
-                   },
-                   {}},
-        FilterCase{"a token by its network",
-                   [](TransactionFilters& f) { f.toggleCurrency(CurrencyKey::of(Wallet[3])); },
-                   {History[5].trId}},
-        FilterCase{"range and type",
-                   [](TransactionFilters& f) {
-                     f.chooseRange(QDate(2024, 3, 2), QDate(2024, 3, 4));
-                     f.type = TransactionFilters::Received;
-                   },
-                   {History[1].trId, History[3].trId}}),
+    ::testing::Values(FilterCase{"none", [](TransactionFilters&) {}, ids(History)},
+                      FilterCase{"sent: no exchange",
+                                 [](TransactionFilters& f) { f.type = TransactionFilters::Sent; },
+                                 {History[0].trId(), History[4].trId()}},
+                      FilterCase{"received",
+                                 [](TransactionFilters& f) { f.type = TransactionFilters::Received; },
+                                 {History[1].trId(), History[3].trId(), History[5].trId()}},
+                      FilterCase{"two currencies",
+                                 [](TransactionFilters& f) {
+                                   f.toggleCurrency(CurrencyKey::of(Wallet[0]));
+                                   f.toggleCurrency(CurrencyKey::of(Wallet[2]));
+                                 },
+                                 {History[1].trId(), History[4].trId()}},
+                      FilterCase{"two currencies, sent",
+                                 [](TransactionFilters& f) {
+                                   f.toggleCurrency(CurrencyKey::of(Wallet[0]));
+                                   f.toggleCurrency(CurrencyKey::of(Wallet[2]));
+                                   f.type = TransactionFilters::Sent;
+                                 },
+                                 {History[4].trId()}},
+                      FilterCase{"received in a currency with no receive: nothing",
+                                 [](TransactionFilters& f) {
+                                   f.toggleCurrency(CurrencyKey::of(Wallet[2]));
+                                   f.type = TransactionFilters::Received;
+                                 },
+                                 {}},
+                      FilterCase{"a token by its network",
+                                 [](TransactionFilters& f) { f.toggleCurrency(CurrencyKey::of(Wallet[3])); },
+                                 {History[5].trId()}},
+                      FilterCase{"range and type",
+                                 [](TransactionFilters& f) {
+                                   f.chooseRange(QDate(2024, 3, 2), QDate(2024, 3, 4));
+                                   f.type = TransactionFilters::Received;
+                                 },
+                                 {History[1].trId(), History[3].trId()}}),
     [](const auto& info) {
       QString name = QString::fromLatin1(info.param.name);
       name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
@@ -169,8 +169,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Filters, KeepDistinctTransactionsOfTheSameTimeAndSender) {
   // Two payments in the same second from the same address are two rows, not one.
-  QList<TransactionsModel> list{txn("send", "eth", 1000, 1, "me"), txn("send", "eth", 1000, 2, "me")};
-  list[1].trId = QStringLiteral("other");
+  TransactionFields other = txn("send", "eth", 1000, 2, "me");
+  other.trId = QStringLiteral("other");
+  const QList<TransactionsModel> list{txn("send", "eth", 1000, 1, "me"), other};
   TransactionFilters filters;
   filters.type = TransactionFilters::Sent;
   EXPECT_EQ(filterTransactions(list, filters, clockAt("2024-06-01T12:00:00", "UTC")).size(), 2);
@@ -210,8 +211,9 @@ struct SearchCase {
 class Search : public ::testing::TestWithParam<SearchCase> {};
 
 TEST_P(Search, FindsByCategoryCurrencyIdAddressUsernameOrLabel) {
-  QList<TransactionsModel> list = History;
-  list[3].userName = QStringLiteral("Alice");
+  QList<TransactionFields> fields = HistoryFields;
+  fields[3].userName = QStringLiteral("Alice");
+  const QList<TransactionsModel> list = records(fields);
   QList<TransactionsModel> expected;
   for (int i : GetParam().kept)
     expected.append(list[i]);
@@ -220,8 +222,8 @@ TEST_P(Search, FindsByCategoryCurrencyIdAddressUsernameOrLabel) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Search,
                          ::testing::Values(SearchCase{"send", {0, 4}}, SearchCase{"Send", {0, 4}},
-                                           SearchCase{"btc", {1}}, SearchCase{"BTC", {1}},
-                                           SearchCase{"usd", {4, 5}}, SearchCase{"alice", {3}},
+                                           SearchCase{"btc", {1}}, SearchCase{"BTC", {1}}, SearchCase{"usd", {4, 5}},
+                                           SearchCase{"alice", {3}},
                                            SearchCase{"received", {1, 3, 5}}, // the label shown
                                            SearchCase{"them", {1, 3}},        // the sender's address
                                            SearchCase{"tx-exchange", {2}},    // the transaction id
@@ -233,7 +235,8 @@ TEST(DayGroups, FollowLocalDaysInFirstAppearanceOrder) {
       txn("send", "eth", wall("2024-03-06T00:01:00", "Europe/Berlin")), // just after midnight: a new day
       txn("send", "eth", wall("2024-03-05T08:00:00", "Europe/Berlin")),
   };
-  EXPECT_EQ(ids(groupByDay(list, QTimeZone("Europe/Berlin"))), (QStringList{list[0].trId, list[2].trId, list[1].trId}));
+  EXPECT_EQ(ids(groupByDay(list, QTimeZone("Europe/Berlin"))),
+            (QStringList{list[0].trId(), list[2].trId(), list[1].trId()}));
   // In UTC all three fall on 5 March.
   EXPECT_EQ(ids(groupByDay(list, QTimeZone("UTC"))), ids(list));
 }

@@ -14,14 +14,18 @@ using namespace history;
 namespace {
 
 const QList<CurrencyModel> RowWallet{currency("BTC", "Bitcoin"), currency("ETH", "Ethereum"),
-                                  currency("USDT", "Tether", "token", "Tron"), currency("TRX", "Tron")};
+                                     currency("USDT", "Tether", "token", "Tron"), currency("TRX", "Tron")};
 
 TEST(Lookups, CategoryPicturesAndLabels) {
   const std::vector<std::tuple<const char*, const char*, const char*>> table{
-      {"exchange", "assets/images/exchange-icon.png", "Sent"}, {"receive", "assets/images/deposit-icon.png", "Received"},
-      {"send", "assets/images/withdraw-icon.png", "Sent"},     {"NFT", "assets/images/nft-icon.png", "Sent"},
-      {"Card", "assets/images/cards-icon.png", "Sent"},        {"nft", "assets/images/buy-icon.png", "Sent"},
-      {"Receive", "assets/images/buy-icon.png", "Received"},   {"", "assets/images/buy-icon.png", "Sent"}};
+      {"exchange", "assets/images/exchange-icon.png", "Sent"},
+      {"receive", "assets/images/deposit-icon.png", "Received"},
+      {"send", "assets/images/withdraw-icon.png", "Sent"},
+      {"NFT", "assets/images/nft-icon.png", "Sent"},
+      {"Card", "assets/images/cards-icon.png", "Sent"},
+      {"nft", "assets/images/buy-icon.png", "Sent"},
+      {"Receive", "assets/images/buy-icon.png", "Received"},
+      {"", "assets/images/buy-icon.png", "Sent"}};
   for (const auto& [category, picture, label] : table) {
     EXPECT_EQ(transactionImageText(QString::fromLatin1(category)), picture) << category;
     EXPECT_EQ(getCategoryText(QString::fromLatin1(category)), label) << category;
@@ -70,12 +74,12 @@ TEST(ListModel, FormatsEachRoleFromItsOwnRow) {
 }
 
 TEST(Details, InternalSendToAUsername) {
-  TransactionsModel t = txn("send", "eth", at("2024-03-05T10:00:00"), 1.01);
+  TransactionFields t = txn("send", "eth", at("2024-03-05T10:00:00"), 1.01);
   t.type = QStringLiteral("INTERNAL");
   t.userName = QStringLiteral("bob");
   t.amount = -1;
   t.fee = -0.0001;
-  t.setExplorer(QStringLiteral("https://etherscan.io/tx/1"));
+  t.explorer = QStringLiteral("https://etherscan.io/tx/1");
   const QVariantMap d = transactionDetails(t, currencyOfTransaction(t, RowWallet), RowWallet, QTimeZone("UTC"));
   EXPECT_EQ(d.value("title"), "Sent Amount");
   EXPECT_EQ(d.value("amount"), "1.01");
@@ -113,7 +117,7 @@ TEST(Details, ExternalReceiveInAnUnlistedCurrency) {
 }
 
 TEST(Details, OnlyAWebPageOpensAsTheExplorer) {
-  TransactionsModel t = txn("receive", "btc", 0);
+  TransactionFields t = txn("receive", "btc", 0);
   for (const auto& [link, shown] : std::vector<std::pair<QString, QString>>{
            {"https://mempool.space/tx/ab", "https://mempool.space/tx/ab"},
            {"https://mempool.space/tx/" + t.trId, "https://mempool.space/tx/" + t.trId},
@@ -121,7 +125,7 @@ TEST(Details, OnlyAWebPageOpensAsTheExplorer) {
            {"https://", ""},
            {"javascript:alert(1)", ""},
            {"file:///etc/passwd", ""}}) {
-    t.setExplorer(link);
+    t.explorer = link;
     EXPECT_EQ(transactionDetails(t, std::nullopt, RowWallet, QTimeZone("UTC")).value("explorer").toString(), shown)
         << link.toStdString();
   }

@@ -19,8 +19,8 @@ TEST_P(Cells, AreQuotedAndNeverRunAsFormulas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Cells,
-                         ::testing::Values(CellCase{"plain", "plain"}, CellCase{"", ""},
-                                           CellCase{"a,b", "\"a,b\""}, CellCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
+                         ::testing::Values(CellCase{"plain", "plain"}, CellCase{"", ""}, CellCase{"a,b", "\"a,b\""},
+                                           CellCase{"say \"hi\"", "\"say \"\"hi\"\"\""},
                                            CellCase{"two\nlines", "\"two\nlines\""},
                                            CellCase{"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
                                            CellCase{"+1+2", "'+1+2"}, CellCase{"@SUM(A1)", "'@SUM(A1)"},
@@ -29,25 +29,26 @@ INSTANTIATE_TEST_SUITE_P(Table, Cells,
                                            CellCase{"محمد، علي", "محمد، علي"}));
 
 TEST(Csv, WritesOneLinePerTransactionInUtf8WithAHeading) {
-  TransactionsModel sent = txn("send", "eth", at("2024-03-05T22:30:00"), 0.51);
+  TransactionFields sent = txn("send", "eth", at("2024-03-05T22:30:00"), 0.51);
   sent.amount = -0.5;
   sent.fee = -0.01;
   sent.type = QStringLiteral("internal");
   sent.userName = QStringLiteral("سارة");
   sent.trusted = false;
-  TransactionsModel received = token("receive", "usdt", "Tron", at("2024-03-06T01:00:00"));
+  TransactionFields received = token("receive", "usdt", "Tron", at("2024-03-06T01:00:00"));
   received.amount = 25;
-  received.setExplorer(QStringLiteral("https://tronscan.org/#/transaction/abc"));
+  received.explorer = QStringLiteral("https://tronscan.org/#/transaction/abc");
   received.from = QStringLiteral("=cmd|' /C calc'!A0");
 
-  const QByteArray file = transactionsCsv(QList{sent, received}, QTimeZone("Asia/Dubai"));
+  const QByteArray file = transactionsCsv(records({sent, received}), QTimeZone("Asia/Dubai"));
   ASSERT_TRUE(file.startsWith("\xEF\xBB\xBF"));
   const QStringList lines = QString::fromUtf8(file.mid(3)).split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), 4); // heading, two rows, and the empty text after the last line end
   EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Local time,UTC time,Category,Kind,Currency,Network,Amount,Fee")));
-  EXPECT_EQ(lines[1], QStringLiteral("2024-03-06 02:30:00,2024-03-05T22:30:00Z,send,internal,ETH,Ethereum,-0.5,0.01,ETH,"
-                                     "pending,") +
-                          sent.trId + QStringLiteral(",addr-from,addr-to,سارة,"));
+  EXPECT_EQ(lines[1],
+            QStringLiteral("2024-03-06 02:30:00,2024-03-05T22:30:00Z,send,internal,ETH,Ethereum,-0.5,0.01,ETH,"
+                           "pending,") +
+                sent.trId + QStringLiteral(",addr-from,addr-to,سارة,"));
   EXPECT_EQ(lines[2], QStringLiteral("2024-03-06 05:00:00,2024-03-06T01:00:00Z,receive,external,USDT,Tron,25,0,USDT,"
                                      "confirmed,") +
                           received.trId +

@@ -34,11 +34,13 @@ std::string transaction(const std::string& extra = {}) {
 
 TEST(TransactionsModelReader, Defaults) {
   const auto t = read<TransactionsModel>(transaction());
-  EXPECT_EQ(t.category, "send");
-  EXPECT_EQ(t.assetType, "coin");
+  EXPECT_EQ(t.category(), "send");
+  EXPECT_EQ(t.assetType(), "coin");
   EXPECT_FALSE(t.trusted.has_value());
-  EXPECT_EQ(t.trId, "");
-  EXPECT_EQ(t.from, "");
+  EXPECT_EQ(t.trId(), "");
+  EXPECT_EQ(t.from(), "");
+  EXPECT_EQ(t.userName(), "");
+  EXPECT_EQ(t.to(), "addr");
   EXPECT_EQ(t.amount, 0);
   EXPECT_EQ(t.fullAmount, 0);
   EXPECT_EQ(t.time, 1700000000);
@@ -89,9 +91,7 @@ TEST(TransactionsModelEquality, OnlyTimeAndSenderCount) {
   EXPECT_EQ(a, b);
   b.time += 1;
   EXPECT_FALSE(a == b);
-  b.time = a.time;
-  b.from = "y";
-  EXPECT_FALSE(a == b);
+  EXPECT_FALSE(a == read<TransactionsModel>(transaction(R"("From":"y","Amount":1,"TrID":"t1")")));
 }
 
 // A history's explorer pages are the network's link and the id: every row gives its own page
@@ -113,9 +113,98 @@ TEST(TransactionsModelReader, ExplorerPagesKeepTheirIdAndShareTheirLink) {
   ASSERT_EQ(listed.size(), qsizetype(pages.size()));
   for (std::size_t i = 0; i < pages.size(); ++i)
     EXPECT_EQ(listed[qsizetype(i)].explorer(), QString::fromStdString(pages[i].second)) << i;
-  EXPECT_EQ(listed[0].explorerBase.constData(), listed[1].explorerBase.constData());
+  EXPECT_EQ(&listed[0].kind(), &listed[1].kind());
   EXPECT_EQ(read<TransactionsModel>(transaction(R"("TrID":"ab")")).explorer(), "");
   EXPECT_THROW(read<TransactionsModel>(transaction(R"("TrID":"ab","Explorer":5)")), ReadError);
+}
+
+// The rows of a reply share what repeats between them, yet every row gives back its own texts:
+// another currency, network, category or kind is another shared part, and texts beyond ASCII
+// (a username in Arabic, an id with an accent or a character outside the basic plane) come
+// back as they were sent.
+TEST(TransactionsModelReader, RowsKeepTheirOwnTextsWhatTheyShareAside) {
+  struct Row {
+    const char* trId;
+    const char* from;
+    const char* userName;
+    const char* currency;
+    const char* network;
+    const char* category;
+    const char* type;
+    const char* explorer;
+  };
+  const Row rows[] = {
+      {"a1", "0xA", "", "ETH", "", "send", "external", "https://x.example/tx/a1"},
+      {"a2", "0xB", "", "ETH", "", "send", "external", "https://x.example/tx/a2"}, // shares the first's
+      {"a3", "0xA", "", "USDT", "Tron", "send", "external", "https://x.example/tx/a3"},
+      {"a4", "0xA", "", "USDT", "Ethereum", "send", "external", "https://x.example/tx/a4"},
+      {"a5", "0xA", "", "ETH", "", "receive", "external", "https://x.example/tx/a5"},
+      {"a6", "0xA", "سارة", "ETH", "", "send", "internal", ""},
+      {"é7", "0xÀ", "", "ETH", "", "send", "external", "https://x.example/tx/é7"},
+      {"a8\xF0\x9F\x92\xB0", "0xA", "", "ETH", "", "send", "external", "https://y.example/?id=a8"},
+  };
+  std::string list;
+  for (const Row& r : rows) {
+    Json row = Json::parse(transaction());
+    row.update({{"TrID", r.trId},
+                {"From", r.from},
+                {"userName", r.userName},
+                {"Currency", r.currency},
+                {"AssetNetwork", r.network},
+                {"AssetType", *r.network ? "token" : "coin"},
+                {"Category", r.category},
+                {"Type", r.type},
+                {"Explorer", r.explorer}});
+    list += (list.empty() ? "" : ",") + row.dump();
+  }
+  const SharedTexts sharing;
+  const QList<TransactionsModel> listed = read<TransactionResponseModel>(R"({"status":1,"list":[)" + list + "]}").list;
+  ASSERT_EQ(listed.size(), qsizetype(std::size(rows)));
+  for (qsizetype i = 0; i < listed.size(); ++i) {
+    const Row& r = rows[i];
+    const TransactionsModel& t = listed[i];
+    SCOPED_TRACE(i);
+    EXPECT_EQ(t.trId(), QString::fromUtf8(r.trId));
+    EXPECT_EQ(t.from(), QString::fromUtf8(r.from));
+    EXPECT_EQ(t.to(), "addr");
+    EXPECT_EQ(t.userName(), QString::fromUtf8(r.userName));
+    EXPECT_EQ(t.currency(), r.currency);
+    EXPECT_EQ(t.assetNetwork(), r.network);
+    EXPECT_EQ(t.assetType(), *r.network ? "token" : "coin");
+    EXPECT_EQ(t.category(), r.category);
+    EXPECT_EQ(t.type(), r.type);
+    EXPECT_EQ(t.coinName(), "Bitcoin");
+    EXPECT_EQ(t.explorer(), QString::fromUtf8(r.explorer));
+    t.texts().withView(TransactionTexts::From, [&](QStringView from) { EXPECT_EQ(from, QString::fromUtf8(r.from)); });
+  }
+  EXPECT_EQ(&listed[0].kind(), &listed[1].kind());
+  for (qsizetype i = 2; i < 6; ++i)
+    EXPECT_NE(&listed[0].kind(), &listed[i].kind()) << i;
+  EXPECT_EQ(&listed[0].kind(), &listed[6].kind()); // the link is the same before the id
+}
+
+// A transaction written field by field is the one a reply with those fields gives.
+TEST(TransactionsModelReader, FieldsGiveTheSameTransactionAsTheReply) {
+  TransactionFields fields;
+  fields.trId = QStringLiteral("é1");
+  fields.from = QStringLiteral("0xA");
+  fields.to = QStringLiteral("addr");
+  fields.userName = QStringLiteral("سارة");
+  fields.explorer = QStringLiteral("https://x.example/tx/é1");
+  fields.currency = QStringLiteral("BTC");
+  fields.coin = QStringLiteral("BTC");
+  fields.coinName = QStringLiteral("Bitcoin");
+  const TransactionsModel made = fields;
+  const auto sent = read<TransactionsModel>(
+      transaction(R"("TrID":"é1","From":"0xA","userName":"سارة","Explorer":"https://x.example/tx/é1")"));
+  EXPECT_EQ(made.trId(), sent.trId());
+  EXPECT_EQ(made.from(), sent.from());
+  EXPECT_EQ(made.to(), sent.to());
+  EXPECT_EQ(made.userName(), sent.userName());
+  EXPECT_EQ(made.explorer(), sent.explorer());
+  EXPECT_EQ(made.category(), sent.category());
+  EXPECT_EQ(made.assetType(), sent.assetType());
+  EXPECT_EQ(made.coinName(), sent.coinName());
 }
 
 TEST(TransactionListReaders, RequiredOrDefaultLists) {

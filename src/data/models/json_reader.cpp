@@ -31,10 +31,14 @@ double realOf(JsonValue value) {
 
 // The member's value as each kind, or a ReadError naming the member.
 
-QString textValue(const char* key, JsonValue value) {
+std::string_view utf8Value(const char* key, JsonValue value) {
   if (!value.is_string())
     throw ReadError(key, "a text");
-  return SharedTexts::text(textOf(value));
+  return textOf(value);
+}
+
+QString textValue(const char* key, JsonValue value) {
+  return SharedTexts::text(utf8Value(key, value));
 }
 
 Number numberValue(const char* key, JsonValue value) {
@@ -145,6 +149,14 @@ void JsonObjectReader::checkText(const char* key, Presence presence) const {
   const std::optional<JsonValue> value = lookup(key, presence, "a text");
   if (value && !value->is_string())
     throw ReadError(key, "a text");
+}
+
+std::string_view JsonObjectReader::utf8Text(const char* key) const {
+  return utf8Value(key, required(key, "a text"));
+}
+
+std::optional<std::string_view> JsonObjectReader::optionalUtf8Text(const char* key) const {
+  return optionalOf<std::string_view>(key, find(key), utf8Value);
 }
 
 // --- Numbers -------------------------------------------------------------------------

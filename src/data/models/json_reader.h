@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // A reply member that is missing or of another type than its record expects. The message
 // names the key and the expected type, never the value: replies carry session data.
@@ -47,6 +48,10 @@ public:
   QString textOr(const char* key, const QString& fallback) const;
   std::optional<QString> optionalText(const char* key) const;
   void checkText(const char* key, Presence presence) const;
+  // The same texts as the document's UTF-8, valid while the document lives: for a record
+  // that keeps them in a form of its own.
+  std::string_view utf8Text(const char* key) const;
+  std::optional<std::string_view> optionalUtf8Text(const char* key) const;
 
   Number number(const char* key) const;
   Number numberOr(const char* key, Number fallback) const;

@@ -32,3 +32,12 @@ QString SharedTexts::repeated(std::string_view utf8) {
     at = current->texts_.emplace(std::string(utf8), converted(utf8)).first;
   return at->second;
 }
+
+std::shared_ptr<const void>* SharedTexts::slot(std::string_view key) {
+  if (!current)
+    return nullptr;
+  auto at = current->records_.find(key);
+  if (at == current->records_.end())
+    at = current->records_.emplace(std::string(key), nullptr).first;
+  return &at->second;
+}

@@ -47,8 +47,9 @@ ColumnLayout {
         SecondaryButton {
             objectName: "transactionsExport"
             size: ButtonSize.Small
-            text: I18n.t("Export")
-            enabled: root.viewModel && root.viewModel.model.count > 0
+            // A long history takes a moment to write: the button says so meanwhile.
+            text: root.viewModel && root.viewModel.exporting ? I18n.t("Exporting…") : I18n.t("Export")
+            enabled: root.viewModel && root.viewModel.model.count > 0 && !root.viewModel.exporting
             onClicked: {
                 saveDialog.selectedFile = root.viewModel.exportFileSuggestion();
                 saveDialog.open();

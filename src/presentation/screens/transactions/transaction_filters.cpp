@@ -12,30 +12,40 @@ CurrencyKey CurrencyKey::of(const CurrencyModel& c) {
 
 bool CurrencyKey::matches(const TransactionsModel& t) const {
   if (isToken())
-    return t.currency.compare(coin, Qt::CaseInsensitive) == 0 &&
-           t.assetNetwork.compare(network, Qt::CaseInsensitive) == 0;
-  return t.coinName.compare(name, Qt::CaseInsensitive) == 0;
+    return t.currency().compare(coin, Qt::CaseInsensitive) == 0 &&
+           t.assetNetwork().compare(network, Qt::CaseInsensitive) == 0;
+  return t.coinName().compare(name, Qt::CaseInsensitive) == 0;
 }
 
 bool TransactionFilters::has(FilterType kind) const {
   switch (kind) {
-  case FilterType::transactionType: return type.has_value();
-  case FilterType::selectedCurrencies: return !currencies.isEmpty();
-  case FilterType::startAndEndDate: return start.has_value();
-  case FilterType::datePeriod: return period.has_value();
+  case FilterType::transactionType:
+    return type.has_value();
+  case FilterType::selectedCurrencies:
+    return !currencies.isEmpty();
+  case FilterType::startAndEndDate:
+    return start.has_value();
+  case FilterType::datePeriod:
+    return period.has_value();
   }
   return false;
 }
 
 void TransactionFilters::clear(FilterType kind) {
   switch (kind) {
-  case FilterType::transactionType: type.reset(); break;
-  case FilterType::selectedCurrencies: currencies.clear(); break;
+  case FilterType::transactionType:
+    type.reset();
+    break;
+  case FilterType::selectedCurrencies:
+    currencies.clear();
+    break;
   case FilterType::startAndEndDate:
     start.reset();
     end.reset();
     break;
-  case FilterType::datePeriod: period.reset(); break;
+  case FilterType::datePeriod:
+    period.reset();
+    break;
   }
 }
 
@@ -85,8 +95,12 @@ std::optional<KeptTimes> keptTimes(const TransactionFilters& filters, const Filt
     const QDate thisMonth(today.year(), today.month(), 1);
     afterLast = thisMonth;
     switch (*filters.period) {
-    case TransactionFilters::LastMonth: first = thisMonth.addMonths(-1); break;
-    case TransactionFilters::LastQuarter: first = thisMonth.addMonths(-4); break;
+    case TransactionFilters::LastMonth:
+      first = thisMonth.addMonths(-1);
+      break;
+    case TransactionFilters::LastQuarter:
+      first = thisMonth.addMonths(-4);
+      break;
     case TransactionFilters::LastYear:
       first = QDate(today.year() - 1, 1, 1);
       afterLast = QDate(today.year(), 1, 1);
@@ -95,20 +109,21 @@ std::optional<KeptTimes> keptTimes(const TransactionFilters& filters, const Filt
   } else {
     return std::nullopt;
   }
-  return KeptTimes{first.startOfDay(clock.zone).toSecsSinceEpoch(), afterLast.startOfDay(clock.zone).toSecsSinceEpoch()};
+  return KeptTimes{first.startOfDay(clock.zone).toSecsSinceEpoch(),
+                   afterLast.startOfDay(clock.zone).toSecsSinceEpoch()};
 }
 
 bool hasType(const TransactionsModel& t, TransactionFilters::Type type) {
-  return t.category.compare(type == TransactionFilters::Sent ? QLatin1String("send") : QLatin1String("receive"),
-                            Qt::CaseInsensitive) == 0;
+  return t.category().compare(type == TransactionFilters::Sent ? QLatin1String("send") : QLatin1String("receive"),
+                              Qt::CaseInsensitive) == 0;
 }
 
-bool passesWithin(const TransactionsModel& t, const TransactionFilters& filters, const std::optional<KeptTimes>& times) {
+bool passesWithin(const TransactionsModel& t, const TransactionFilters& filters,
+                  const std::optional<KeptTimes>& times) {
   if (filters.type && !hasType(t, *filters.type))
     return false;
-  if (!filters.currencies.isEmpty() &&
-      std::none_of(filters.currencies.begin(), filters.currencies.end(),
-                   [&](const CurrencyKey& c) { return c.matches(t); }))
+  if (!filters.currencies.isEmpty() && std::none_of(filters.currencies.begin(), filters.currencies.end(),
+                                                    [&](const CurrencyKey& c) { return c.matches(t); }))
     return false;
   return !times || (t.time >= times->first && t.time < times->end);
 }
@@ -136,11 +151,15 @@ TransactionRows searchTransactions(const TransactionRows& list, const QString& t
   const bool sentLabel = i18n(sent).contains(q, Qt::CaseInsensitive);
   const bool receivedLabel = i18n(QStringLiteral("Received")).contains(q, Qt::CaseInsensitive);
   const QStringMatcher matcher(q, Qt::CaseInsensitive);
-  const auto has = [&](const QString& field) { return matcher.indexIn(field) >= 0; };
+  const auto found = [&](QStringView field) { return matcher.indexIn(field) >= 0; };
+  const auto has = [&](const TransactionsModel& t, TransactionTexts::Field field) {
+    return t.texts().withView(field, found);
+  };
   return list.where([&](const TransactionsModel& t) {
-    return (getCategoryText(t.category) == sent ? sentLabel : receivedLabel) ||
-           t.category.compare(q, Qt::CaseInsensitive) == 0 || has(t.currency) || has(t.userName) || has(t.trId) ||
-           has(t.from) || has(t.to);
+    return (getCategoryText(t.category()) == sent ? sentLabel : receivedLabel) ||
+           t.category().compare(q, Qt::CaseInsensitive) == 0 || found(t.currency()) ||
+           has(t, TransactionTexts::UserName) || has(t, TransactionTexts::TrId) || has(t, TransactionTexts::From) ||
+           has(t, TransactionTexts::To);
   });
 }
 

@@ -41,32 +41,53 @@ QVariant TransactionListModel::data(const QModelIndex& index, int role) const {
     return {};
   const TransactionsModel& t = rows_.at(index.row());
   switch (role) {
-  case CategoryImageRole: return transactionImageText(t.category);
-  case CategoryTextRole: return getCategoryText(t.category);
-  case CoinIconRole: return getCoinImage(transactionImageCode(t), currencies_);
-  case BadgeRole: return isToken(t) ? getNetworkImage(t.assetNetwork, currencies_) : QString();
-  case AmountRole: return signedAmountText(t);
-  case IsSendRole: return isSend(t);
+  case CategoryImageRole:
+    return transactionImageText(t.category());
+  case CategoryTextRole:
+    return getCategoryText(t.category());
+  case CoinIconRole:
+    return getCoinImage(transactionImageCode(t), currencies_);
+  case BadgeRole:
+    return isToken(t) ? getNetworkImage(t.assetNetwork(), currencies_) : QString();
+  case AmountRole:
+    return signedAmountText(t);
+  case IsSendRole:
+    return isSend(t);
   case DateRole: {
     // Month names are the English ones in every language, as on the rest of the dates.
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
     return english.toString(localDay(t, zone_), QStringLiteral("dd MMMM yyyy"));
   }
-  case PendingRole: return t.trusted == false;
-  case DescriptionRole: return getTransactionDescription(t);
-  case DayRole: return localDay(t, zone_).toString(Qt::ISODate);
-  case DayTitleRole: return Utils::formatDateText(localDay(t, zone_).toString(Qt::ISODate));
-  case TrIdRole: return t.trId;
-  case UnitRole: return transactionUnit(t);
+  case PendingRole:
+    return t.trusted == false;
+  case DescriptionRole:
+    return getTransactionDescription(t);
+  case DayRole:
+    return localDay(t, zone_).toString(Qt::ISODate);
+  case DayTitleRole:
+    return Utils::formatDateText(localDay(t, zone_).toString(Qt::ISODate));
+  case TrIdRole:
+    return t.trId();
+  case UnitRole:
+    return transactionUnit(t);
   }
   return {};
 }
 
 QHash<int, QByteArray> TransactionListModel::roleNames() const {
   return {
-      {CategoryImageRole, "categoryImage"}, {CategoryTextRole, "categoryText"}, {CoinIconRole, "coinIcon"},
-      {BadgeRole, "badge"},                 {AmountRole, "amount"},             {IsSendRole, "isSend"},
-      {DateRole, "date"},                   {PendingRole, "pending"},           {DescriptionRole, "description"},
-      {DayRole, "day"},                     {DayTitleRole, "dayTitle"},         {TrIdRole, "trId"},       {UnitRole, "unit"},
+      {CategoryImageRole, "categoryImage"},
+      {CategoryTextRole, "categoryText"},
+      {CoinIconRole, "coinIcon"},
+      {BadgeRole, "badge"},
+      {AmountRole, "amount"},
+      {IsSendRole, "isSend"},
+      {DateRole, "date"},
+      {PendingRole, "pending"},
+      {DescriptionRole, "description"},
+      {DayRole, "day"},
+      {DayTitleRole, "dayTitle"},
+      {TrIdRole, "trId"},
+      {UnitRole, "unit"},
   };
 }

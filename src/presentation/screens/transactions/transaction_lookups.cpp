@@ -47,33 +47,33 @@ QString transactionImageText(const QString& category) {
 }
 
 bool isSend(const TransactionsModel& t) {
-  return t.category.compare(QLatin1String("send"), Qt::CaseInsensitive) == 0;
+  return t.category().compare(QLatin1String("send"), Qt::CaseInsensitive) == 0;
 }
 
 bool isToken(const TransactionsModel& t) {
-  return t.assetType.compare(QLatin1String("token"), Qt::CaseInsensitive) == 0;
+  return t.assetType().compare(QLatin1String("token"), Qt::CaseInsensitive) == 0;
 }
 
 bool isInternal(const TransactionsModel& t) {
-  return t.type.compare(QLatin1String("internal"), Qt::CaseInsensitive) == 0;
+  return t.type().compare(QLatin1String("internal"), Qt::CaseInsensitive) == 0;
 }
 
 QString transactionUnit(const TransactionsModel& t) {
-  return isToken(t) ? t.currency.toUpper() : t.coin;
+  return isToken(t) ? t.currency().toUpper() : t.coin();
 }
 
 QString transactionImageCode(const TransactionsModel& t) {
-  return isToken(t) ? t.currency : t.coin;
+  return isToken(t) ? t.currency() : t.coin();
 }
 
 QString counterpartText(const TransactionsModel& t) {
-  if (isInternal(t) && !t.userName.isEmpty())
-    return t.userName + QStringLiteral(".velorapay");
-  return isSend(t) ? t.to : t.from;
+  if (isInternal(t) && !t.userName().isEmpty())
+    return t.userName() + QStringLiteral(".velorapay");
+  return isSend(t) ? t.to() : t.from();
 }
 
 QString getTransactionDescription(const TransactionsModel& t) {
-  const QString category = t.category.toLower();
+  const QString category = t.category().toLower();
   if (category == QLatin1String("send"))
     return i18n(QStringLiteral("To")) + QStringLiteral(": ") + counterpartText(t);
   if (category == QLatin1String("receive"))
@@ -82,7 +82,7 @@ QString getTransactionDescription(const TransactionsModel& t) {
 }
 
 QString signedAmountText(const TransactionsModel& t) {
-  return MoneyFormat::format(std::abs(t.fullAmount), MoneyFormat::balanceOf(t.currency),
+  return MoneyFormat::format(std::abs(t.fullAmount), MoneyFormat::balanceOf(t.currency()),
                              MoneyFormat::Unit::code(transactionUnit(t)),
                              isSend(t) ? MoneyFormat::Sign::AsIs : MoneyFormat::Sign::Plus);
 }

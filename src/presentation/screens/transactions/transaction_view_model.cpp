@@ -4,7 +4,6 @@
 #include "lang/localization.h"
 #include "presentation/screens/transactions/transaction_details.h"
 #include "presentation/screens/transactions/transaction_lookups.h"
-#include "presentation/screens/transactions/transactions_csv.h"
 #include "state/session_cubit.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
@@ -12,7 +11,6 @@
 
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -28,6 +26,13 @@ QString chipDay(QDate day) {
 
 const char* const PeriodKeys[] = {"Last Month", "Last Quarter", "Last Year"};
 
+void toastExport(bool saved) {
+  if (saved)
+    fToast().toast(i18n(QStringLiteral("History exported")), ToastService::Success);
+  else
+    fToast().toast(i18n(QStringLiteral("The file could not be saved.")), ToastService::Error);
+}
+
 } // namespace
 
 TransactionViewModel::TransactionViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent)
@@ -37,6 +42,8 @@ TransactionViewModel::TransactionViewModel(Repository& repository, SessionCubit&
     emit filtersChanged();
     emit pendingChanged();
   });
+  connect(&export_, &TransactionsExport::runningChanged, this, &TransactionViewModel::exportingChanged);
+  connect(&export_, &TransactionsExport::finished, this, toastExport);
 }
 
 const QList<CurrencyModel>& TransactionViewModel::currencies() const {
@@ -239,14 +246,13 @@ void TransactionViewModel::closeDetails() {
 }
 
 bool TransactionViewModel::exportCsv(const QUrl& file) {
-  QSaveFile out(file.toLocalFile());
-  const bool saved = file.isLocalFile() && out.open(QIODevice::WriteOnly) &&
-                     out.write(transactionsCsv(shown_.rows(), clock().zone)) >= 0 && out.commit();
-  if (saved)
-    fToast().toast(i18n(QStringLiteral("History exported")), ToastService::Success);
-  else
-    fToast().toast(i18n(QStringLiteral("The file could not be saved.")), ToastService::Error);
-  return saved;
+  if (export_.running())
+    return false;
+  if (!file.isLocalFile()) {
+    toastExport(false);
+    return false;
+  }
+  return export_.start(shown_.rows(), clock().zone, file.toLocalFile());
 }
 
 QUrl TransactionViewModel::exportFileSuggestion() const {

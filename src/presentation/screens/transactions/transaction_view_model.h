@@ -4,6 +4,7 @@
 #include "data/models/currency_model.h"
 #include "presentation/screens/transactions/transaction_filters.h"
 #include "presentation/screens/transactions/transaction_list_model.h"
+#include "presentation/screens/transactions/transactions_export.h"
 #include "state/coroutine_guard.h"
 #include "utilities/working_flag.h"
 
@@ -47,6 +48,7 @@ class TransactionViewModel : public QObject {
   Q_PROPERTY(QVariantList currencyOptions READ currencyOptions NOTIFY pendingChanged)
   Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectionChanged)
   Q_PROPERTY(QVariantMap details READ details NOTIFY selectionChanged)
+  Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
 
 public:
   TransactionViewModel(Repository& repository, SessionCubit& sessionCubit, QObject* parent = nullptr);
@@ -94,8 +96,8 @@ public:
   // The days picked in the calendar as "yyyy-MM-dd" (anything else: none); picking clears the
   // period. Days are passed as text: a script date carries a time and a zone, a day does not.
   Q_INVOKABLE void transactionStartAndEndDateFilter(const QString& start, const QString& end);
-  Q_INVOKABLE void transactionSelectedCurrenciesFilter(const QString& coin, const QString& type,
-                                                       const QString& network, const QString& name);
+  Q_INVOKABLE void transactionSelectedCurrenciesFilter(const QString& coin, const QString& type, const QString& network,
+                                                       const QString& name);
   // Makes the pending filters the applied ones when told to, then derives the list again.
   Q_INVOKABLE void onFilterApplied(bool takePending);
   // A chip's clear button: 0 type, 1 date (range and period), 2 currencies.
@@ -110,8 +112,11 @@ public:
   Q_INVOKABLE bool choose(int row);
   Q_INVOKABLE void closeDetails();
 
-  // Writes what is listed to a CSV file; false, with an error toast, when it cannot.
+  // Starts writing what is listed to a CSV file on a worker thread; a toast says how it went.
+  // False, with an error toast, when the file is not a local one; false, doing nothing, while
+  // an export runs.
   Q_INVOKABLE bool exportCsv(const QUrl& file);
+  bool exporting() const { return export_.running(); }
   // Where the save dialog starts: today's history file in the documents folder.
   Q_INVOKABLE QUrl exportFileSuggestion() const;
 
@@ -121,6 +126,7 @@ signals:
   void filtersChanged();
   void pendingChanged();
   void selectionChanged();
+  void exportingChanged();
 
 private:
   void derive();
@@ -142,4 +148,5 @@ private:
   std::optional<CurrencyModel> chosenCurrency_;
   RequestGenerations loads_;
   WorkingFlag loading_{[this] { emit loadStateChanged(); }};
+  TransactionsExport export_;
 };

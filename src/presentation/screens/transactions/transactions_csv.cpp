@@ -3,6 +3,7 @@
 #include "presentation/screens/transactions/transaction_lookups.h"
 #include "utilities/money_format.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
@@ -29,34 +30,58 @@ QString line(const QStringList& cells) {
   return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
+// A transaction's cells, in the heading's order.
+QStringList cellsOf(const TransactionsModel& t, const QTimeZone& zone) {
+  const QDateTime at = QDateTime::fromSecsSinceEpoch(t.time, zone);
+  const double magnitude = std::abs(t.amount);
+  return {
+      at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+      at.toUTC().toString(Qt::ISODate),
+      t.category(),
+      isInternal(t) ? QStringLiteral("internal") : QStringLiteral("external"),
+      transactionUnit(t).toUpper(),
+      isToken(t) ? t.assetNetwork() : t.coinName(),
+      MoneyFormat::format(isSend(t) ? -magnitude : magnitude, MoneyFormat::Style::Decimal),
+      MoneyFormat::format(std::abs(t.fee), MoneyFormat::Style::Decimal),
+      transactionUnit(t).toUpper(),
+      t.trusted == false ? QStringLiteral("pending") : QStringLiteral("confirmed"),
+      t.trId(),
+      t.from(),
+      t.to(),
+      t.userName(),
+      t.explorer(),
+  };
+}
+
 } // namespace
 
-QByteArray transactionsCsv(const TransactionRows& list, const QTimeZone& zone) {
-  QString text = line({QStringLiteral("Local time"), QStringLiteral("UTC time"), QStringLiteral("Category"),
-                       QStringLiteral("Kind"), QStringLiteral("Currency"), QStringLiteral("Network"),
-                       QStringLiteral("Amount"), QStringLiteral("Fee"), QStringLiteral("Fee unit"),
-                       QStringLiteral("Status"), QStringLiteral("Transaction id"), QStringLiteral("From"),
-                       QStringLiteral("To"), QStringLiteral("Username"), QStringLiteral("Explorer")});
+bool writeTransactionsCsv(QIODevice& out, const TransactionRows& list, const QTimeZone& zone,
+                          const std::atomic<bool>& stop) {
+  constexpr qsizetype BlockBytes = 256 * 1024;
+  QByteArray block = QByteArrayLiteral("\xEF\xBB\xBF");
+  block += line({QStringLiteral("Local time"), QStringLiteral("UTC time"), QStringLiteral("Category"),
+                 QStringLiteral("Kind"), QStringLiteral("Currency"), QStringLiteral("Network"),
+                 QStringLiteral("Amount"), QStringLiteral("Fee"), QStringLiteral("Fee unit"), QStringLiteral("Status"),
+                 QStringLiteral("Transaction id"), QStringLiteral("From"), QStringLiteral("To"),
+                 QStringLiteral("Username"), QStringLiteral("Explorer")})
+               .toUtf8();
   for (const TransactionsModel& t : list) {
-    const QDateTime at = QDateTime::fromSecsSinceEpoch(t.time, zone);
-    const double magnitude = std::abs(t.amount);
-    text += line({
-        at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-        at.toUTC().toString(Qt::ISODate),
-        t.category,
-        isInternal(t) ? QStringLiteral("internal") : QStringLiteral("external"),
-        transactionUnit(t).toUpper(),
-        isToken(t) ? t.assetNetwork : t.coinName,
-        MoneyFormat::format(isSend(t) ? -magnitude : magnitude, MoneyFormat::Style::Decimal),
-        MoneyFormat::format(std::abs(t.fee), MoneyFormat::Style::Decimal),
-        transactionUnit(t).toUpper(),
-        t.trusted == false ? QStringLiteral("pending") : QStringLiteral("confirmed"),
-        t.trId,
-        t.from,
-        t.to,
-        t.userName,
-        t.explorer(),
-    });
+    if (stop.load(std::memory_order_relaxed))
+      return false;
+    block += line(cellsOf(t, zone)).toUtf8();
+    if (block.size() >= BlockBytes) {
+      if (out.write(block) != block.size())
+        return false;
+      block.resize(0); // its room is kept for the next block
+    }
   }
-  return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+  return out.write(block) == block.size();
+}
+
+QByteArray transactionsCsv(const TransactionRows& list, const QTimeZone& zone) {
+  QBuffer file;
+  file.open(QIODevice::WriteOnly);
+  const std::atomic<bool> never{false};
+  writeTransactionsCsv(file, list, zone, never);
+  return file.data();
 }
