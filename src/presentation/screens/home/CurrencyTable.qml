@@ -5,16 +5,11 @@ import Velorapay
 
 // The session's currencies in a bordered card: the column headings, then one row each with
 // its icon, name, price, balance, dollar value and share of the total.
-Rectangle {
+ListCard {
     id: root
 
     required property HomeViewModel viewModel
     required property Item dialogs
-
-    radius: 16
-    border.color: MyColors.neutralGrey200
-    color: MyColors.white
-    clip: true
 
     ColumnLayout {
         anchors.fill: parent

@@ -5,15 +5,10 @@ import Velorapay
 
 // The market list in a bordered card: the sorting headings (while there are rows), then one
 // row per coin. Pulling the list down past its top reads it again.
-Rectangle {
+ListCard {
     id: root
 
     required property MarketViewModel viewModel
-
-    radius: 16
-    border.color: MyColors.neutralGrey200
-    color: MyColors.white
-    clip: true
 
     ColumnLayout {
         anchors.fill: parent

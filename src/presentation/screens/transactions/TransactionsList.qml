@@ -5,16 +5,11 @@ import Velorapay
 
 // The listed transactions in a bordered card: the column headings, then one row each, in a
 // view that makes only the rows on screen. Pulling the rows down past the top reloads them.
-Rectangle {
+ListCard {
     id: root
 
     required property TransactionViewModel viewModel
     required property Item dialogs
-
-    radius: 16
-    border.color: MyColors.neutralGrey200
-    color: MyColors.white
-    clip: true
 
     TransactionColumns {
         id: tableColumns
