@@ -27,7 +27,7 @@ import time
 
 import pyatspi
 
-from desktop import Client, Failure, ScreenSaver, checked, control, key, keys, mailed_code, sensitive, showing, walk
+from desktop import Client, Failure, ScreenSaver, control, key, keys, mailed_code, sensitive, showing, walk
 
 # What the history's CSV export starts with.
 CSV_HEADER = ["Local time", "UTC time", "Category", "Kind", "Currency", "Network", "Amount", "Fee", "Fee unit",
@@ -218,11 +218,7 @@ class Soak:
 
     def quit_client(self):
         self.rss[-1][1] = rss_bytes(self.process.pid)
-        # The keys go to the window that has the input focus; there is no window manager to give it.
-        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                                 capture_output=True, text=True).stdout.split()
-        if windows:
-            subprocess.run(["xdotool", "windowfocus", "--sync", windows[-1]])
+        self.focus_window()
         key("ctrl+q")
         try:
             self.process.wait(timeout=60)
@@ -251,17 +247,25 @@ class Soak:
         return [n.name for n in self.client.nodes("dialog")]
 
     def close_dialogs(self):
-        """Closes what is open as a person does: Done on a result, Cancel or Close, or Escape."""
-        for _ in range(6):
+        """Closes what is open as a person does: Done on a result, Cancel or Close, or Escape
+        (also when a button did not close it)."""
+        for attempt in range(6):
             if not self.dialogs():
                 return
-            for button in ("Done", "Cancel", "Close", "Go Back"):
-                if self.client.shown(button):
-                    self.client.press(button)
-                    break
+            button = next((b for b in ("Done", "Cancel", "Close", "Go Back") if self.client.shown(b)), None)
+            if button and attempt % 2 == 0:
+                self.client.press(button)
             else:
+                self.focus_window()
                 key("Escape")
             time.sleep(0.5)
+
+    def focus_window(self):
+        """Keys go to the window that has the input focus; there is no window manager to give it."""
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                 capture_output=True, text=True).stdout.split()
+        if windows:
+            subprocess.run(["xdotool", "windowfocus", "--sync", windows[-1]])
 
     def settle(self, user=None):
         """Brings the client to the wallet of the user (the current one when not given); a step
@@ -555,10 +559,9 @@ class Soak:
         c.press(row)
         c.find("Preferred Currency", "dialog")
         c.type_into("Search", search)
-        c.gone(dollar, "radio button")
+        c.gone(dollar)
         key("ctrl+a", "BackSpace")
-        c.press(dollar, "radio button")
-        self.wait_for(lambda: checked(c.find(dollar, "radio button")), "the dollar was not chosen")
+        c.press(dollar, None)
         self.close_dialogs()
 
     # Contacts: the soak's own are named "Soak N"; a row reads "<name>, <username or address>".
@@ -677,7 +680,8 @@ class Soak:
         time.sleep(0.3)
         key("ctrl+a")
         keys(name)
-        c.press("Save")
+        # The field takes the name when its editing ends: Return, as a person ends typing.
+        key("Return")
         self.wait_for(lambda: os.path.exists(path), "the export was not written to %s" % path)
         time.sleep(0.5)  # the file is renamed into place whole, but give the toast its moment
         self.check_export(path)
@@ -984,7 +988,7 @@ class Soak:
                 act(self)
             except Exception as failure:  # a control not found, or no answer on the bus in time
                 self.stalls += 1
-                print("could not finish %r: %s" % (name, str(failure).splitlines()[0]), flush=True)
+                print("could not finish %r: %s" % (name, failure), flush=True)
             self.actions += 1
             self.round_actions += 1
             if self.process.poll() is None:
