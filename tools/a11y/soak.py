@@ -253,12 +253,28 @@ class Soak:
             if not self.dialogs():
                 return
             button = next((b for b in ("Done", "Cancel", "Close", "Go Back") if self.client.shown(b)), None)
-            if button and attempt % 2 == 0:
+            if button and attempt % 3 == 0:
                 self.client.press(button)
+            elif button and attempt % 3 == 1:
+                # Qt's own file chooser takes neither the accessible press nor Escape: Tab
+                # reaches its buttons, and Space presses the one that has the focus.
+                self.press_by_keyboard(button)
             else:
                 self.focus_window()
                 key("Escape")
             time.sleep(0.5)
+
+    def press_by_keyboard(self, name):
+        """Tabs to the button of that name and presses it with Space."""
+        self.focus_window()
+        for _ in range(10):
+            key("Tab")
+            time.sleep(0.2)
+            if any(n.name == name and n.getState().contains(pyatspi.STATE_FOCUSED)
+                   for n in self.client.nodes("push button")):
+                key("space")
+                return
+        raise Failure("Tab did not reach %r" % name)
 
     def focus_window(self):
         """Keys go to the window that has the input focus; there is no window manager to give it."""
@@ -680,8 +696,8 @@ class Soak:
         time.sleep(0.3)
         key("ctrl+a")
         keys(name)
-        # The field takes the name when its editing ends: Return, as a person ends typing.
-        key("Return")
+        # Its buttons answer the keyboard only (its accept button reads Open in this Qt).
+        self.press_by_keyboard("Open")
         self.wait_for(lambda: os.path.exists(path), "the export was not written to %s" % path)
         time.sleep(0.5)  # the file is renamed into place whole, but give the toast its moment
         self.check_export(path)
