@@ -264,17 +264,17 @@ class Soak:
                 key("Escape")
             time.sleep(0.5)
 
-    def press_by_keyboard(self, name):
-        """Tabs to the button of that name and presses it with Space."""
+    def press_by_keyboard(self, *names):
+        """Tabs to the button of one of those names and presses it with Space."""
         self.focus_window()
         for _ in range(10):
             key("Tab")
             time.sleep(0.2)
-            if any(n.name == name and n.getState().contains(pyatspi.STATE_FOCUSED)
+            if any(n.name in names and n.getState().contains(pyatspi.STATE_FOCUSED)
                    for n in self.client.nodes("push button")):
                 key("space")
                 return
-        raise Failure("Tab did not reach %r" % name)
+        raise Failure("Tab did not reach %r" % (names,))
 
     def focus_window(self):
         """Keys go to the window that has the input focus; there is no window manager to give it."""
@@ -696,8 +696,9 @@ class Soak:
         time.sleep(0.3)
         key("ctrl+a")
         keys(name)
-        # Its buttons answer the keyboard only (its accept button reads Open in this Qt).
-        self.press_by_keyboard("Open")
+        # Its buttons answer the keyboard only; the accept button reads Save (Open in a client
+        # that left Qt's own label).
+        self.press_by_keyboard("Save", "Open")
         self.wait_for(lambda: os.path.exists(path), "the export was not written to %s" % path)
         time.sleep(0.5)  # the file is renamed into place whole, but give the toast its moment
         self.check_export(path)

@@ -8,6 +8,7 @@
 #include "state/session_cubit.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
+#include "utilities/chosen_file.h"
 #include "utilities/utils.h"
 
 #include <QDir>
@@ -239,8 +240,9 @@ void TransactionViewModel::closeDetails() {
 }
 
 bool TransactionViewModel::exportCsv(const QUrl& file) {
-  QSaveFile out(file.toLocalFile());
-  const bool saved = file.isLocalFile() && out.open(QIODevice::WriteOnly) &&
+  const QString path = chosenLocalFile(file);
+  QSaveFile out(path);
+  const bool saved = !path.isEmpty() && out.open(QIODevice::WriteOnly) &&
                      out.write(transactionsCsv(shown_.rows(), clock().zone)) >= 0 && out.commit();
   if (saved)
     fToast().toast(i18n(QStringLiteral("History exported")), ToastService::Success);
