@@ -680,7 +680,8 @@ class Soak:
 
     def act_export(self):
         """Exports what the history lists through the file chooser, into the soak's folder, and
-        reads the file: the header, then rows of transactions the backend holds, each once."""
+        reads the file: the header, then rows (none for an empty history) of transactions the
+        backend holds, each once."""
         c = self.client
         self.go_to("Transactions")
         if not sensitive(c.find("Export")):
@@ -704,13 +705,14 @@ class Soak:
         self.check_export(path)
 
     def check_export(self, path):
-        rows = list(csv.reader(open(path, newline="", encoding="utf-8")))
+        # The client writes a byte-order mark first, for spreadsheets to read UTF-8.
+        rows = list(csv.reader(open(path, newline="", encoding="utf-8-sig")))
         if not rows or rows[0] != CSV_HEADER:
             self.violation("the exported history %s does not start with its header: %r" % (path, rows[:1]))
             return
         held = self.backend.transaction_ids(self.current.email)
         ids = [r[CSV_HEADER.index("Transaction id")] for r in rows[1:] if len(r) == len(CSV_HEADER)]
-        if len(ids) != len(rows) - 1 or not ids:
+        if len(ids) != len(rows) - 1:
             self.violation("the exported history %s has %d rows, %d of them whole" % (path, len(rows) - 1, len(ids)))
         elif len(set(ids)) != len(ids) or not set(ids) <= held:
             self.violation("the exported history %s lists transactions twice or that the backend does not hold: %r"
