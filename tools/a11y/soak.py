@@ -197,6 +197,7 @@ class Soak:
         self.screen_saver = None
         self.rss = []  # per client process: [resident bytes after its first round, last seen]
         self.round_actions = 0
+        self.pages_seen = set()  # the pages the client process on show has drawn
         self.reported_marks = set()  # sanitizer reports and files with secrets: each reported once
         self.secret_files = set()
 
@@ -210,6 +211,7 @@ class Soak:
         self.client = Client(step_timeout=self.bound, start_timeout=120, pid=self.process.pid)
         self.rss.append([None, None])
         self.round_actions = 0
+        self.pages_seen = set()
         deadline = time.time() + 120
         while self.where() is None:
             if time.time() > deadline:
@@ -395,6 +397,7 @@ class Soak:
             c.press("Menu")
         c.press(page, "menu item")
         c.find(page, "heading")
+        self.pages_seen.add(page)
 
     # Actions.
 
@@ -963,9 +966,14 @@ class Soak:
                 self.violation("%s holds %s" % (path, ", ".join(sorted(set(found)))))
 
     def check_memory(self):
+        """Resident memory is measured from the end of the process's first full round: as many
+        actions as there are kinds, and every page drawn once (a narrowed run excepted). A page's
+        first showing loads its parts and pictures (the market's coins, the news), which stay
+        for the next showing: no growth."""
         record = self.rss[-1]
         record[1] = rss_bytes(self.process.pid)
-        if record[0] is None and self.round_actions >= len(self.actions_chosen):
+        if record[0] is None and self.round_actions >= len(self.actions_chosen) and (
+                self.pages_seen >= set(PAGES) or len(self.actions_chosen) < len(self.ACTIONS)):
             record[0] = record[1]
 
     def check(self):
