@@ -1,15 +1,20 @@
-// The CSV export written on a worker thread.
+// The CSV export written on a worker thread, and where the history page has it write.
+#include "api/api_test_fixture.h"
 #include "data/models/shared_texts.h"
 #include "history_rows.h"
 #include "presentation/screens/transactions/transactions_csv.h"
 #include "presentation/screens/transactions/transactions_export.h"
+#include "presentation/screens/transactions/transaction_view_model.h"
+#include "support/toast_recorder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThreadPool>
 #include <QTimer>
+#include <QUrl>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -84,5 +89,45 @@ TEST(TransactionsExport, StopsWhenItsOwnerGoesAndLeavesTheFileAsItWas) {
   EXPECT_EQ(contents(path), "the file before");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("history.csv")});
 }
+
+// The history's export writes where the save chooser says: a file: URL, or the bare path Qt's
+// own chooser gives once a name was typed into it; anything else is said to have failed.
+struct ExportCase {
+  const char* name;
+  QUrl (*chosen)(const QString& folder);
+  bool written;
+};
+
+class HistoryExport : public ApiFixture, public ::testing::WithParamInterface<ExportCase> {
+protected:
+  QTemporaryDir folder;
+  ToastRecorder toasts;
+  TransactionViewModel history{repository, sessionCubit};
+};
+
+TEST_P(HistoryExport, WritesTheHeaderWhereTheChooserSaysOrSaysItCouldNot) {
+  ASSERT_TRUE(folder.isValid());
+  const QUrl chosen = GetParam().chosen(folder.path());
+  history.exportCsv(chosen);
+  // The file is written on a worker thread; the toast says when it is done.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.messages().isEmpty(); }, 10000));
+  QFile file(folder.filePath("history.csv"));
+  EXPECT_EQ(file.exists(), GetParam().written);
+  if (GetParam().written) {
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Local time,UTC time,Category"));
+  }
+  EXPECT_EQ(toasts.messages(), QStringList({GetParam().written ? "History exported" : "The file could not be saved."}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    History, HistoryExport,
+    ::testing::Values(
+        ExportCase{"file_url", [](const QString& f) { return QUrl::fromLocalFile(f + "/history.csv"); }, true},
+        ExportCase{"typed_into_qts_chooser", [](const QString& f) { return QUrl(f + "/history.csv"); }, true},
+        ExportCase{"web", [](const QString&) { return QUrl("https://example.com/history.csv"); }, false},
+        ExportCase{"missing_folder", [](const QString& f) { return QUrl::fromLocalFile(f + "/none/history.csv"); },
+                   false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

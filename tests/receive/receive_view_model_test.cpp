@@ -256,7 +256,11 @@ TEST_F(ReceiveShare, WithoutTheDesktopsChooserThePageIsAskedForAFile) {
   const QString path = target.filePath("own.png");
   ASSERT_TRUE(model->savePictureAs(QUrl::fromLocalFile(path)));
   EXPECT_EQ(saved(path).pixelColor(5, 5), QColor(Qt::red));
-  EXPECT_EQ(toasts.messages(), QStringList({"Picture saved"}));
+  // A name typed into Qt's own chooser comes back as a bare path.
+  const QString typed = target.filePath("typed.png");
+  ASSERT_TRUE(model->savePictureAs(QUrl(typed)));
+  EXPECT_EQ(saved(typed).pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_EQ(toasts.messages(), QStringList({"Picture saved", "Picture saved"}));
 }
 
 TEST_F(ReceiveShare, APictureThatCouldNotBeTakenIsNeitherCopiedNorSaved) {

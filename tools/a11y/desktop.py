@@ -42,6 +42,11 @@ def checked(node):
     return node.getState().contains(pyatspi.STATE_CHECKED)
 
 
+def sensitive(node):
+    """Whether the control takes a press now (a disabled button does not)."""
+    return node.getState().contains(pyatspi.STATE_SENSITIVE)
+
+
 def label(node):
     """What a screen reader reads for a node: Qt names no hidden password field, so its
     description says which it is."""

@@ -4,11 +4,17 @@ fails under it at random moments. After every action the invariants are checked;
 violation is reported with the seed, the action, the last fault and a screenshot.
 
     soak.py --seconds N --seed S --request-timeout T --out FOLDER
+            [--actions NAME,...] [--faults NAME,...] [--fault-rate R]
+
+--actions and --faults narrow the choice to those kinds (by the names in the output), and
+--fault-rate sets how often a fault comes before an action (0.4): a loop of one kind alone, to see
+what it alone does to the client (resident memory is printed after every action).
 
 Runs on the desktop of tools/desktop-session.sh; starts (and restarts) the client and the
 backend itself. Ends with a summary line and exit status 1 on any violation."""
 import argparse
 import base64
+import csv
 import json
 import os
 import random
@@ -21,7 +27,11 @@ import time
 
 import pyatspi
 
-from desktop import Client, Failure, ScreenSaver, control, key, keys, mailed_code, showing, walk
+from desktop import Client, Failure, ScreenSaver, control, key, keys, mailed_code, sensitive, showing, walk
+
+# What the history's CSV export starts with.
+CSV_HEADER = ["Local time", "UTC time", "Category", "Kind", "Currency", "Network", "Amount", "Fee", "Fee unit",
+              "Status", "Transaction id", "From", "To", "Username", "Explorer"]
 
 PAGES = ("Dashboard", "Transactions", "Contacts", "Market", "Community", "News", "Settings")
 EXTERNAL_ETH = "0x52908400098527886E0F7030069857D2E4169EE7"
@@ -42,13 +52,22 @@ def translated(code, english):
 
 
 class User:
-    def __init__(self, name, passcode):
+    def __init__(self, name, passcodes):
         self.name = name
         self.email = name + "@example.com"
         self.password = name.capitalize() + "#Soak2026"
-        self.passcode = passcode
+        self.passcodes = passcodes  # a change of passcode goes from one to the other
+        self.passcode = passcodes[0]
+        self.pending = None  # a new passcode the client was given but did not report taken
         self.signed_up = False
         self.two_factor = False  # sends are confirmed with the passcode
+
+    def other_passcode(self):
+        return self.passcodes[1] if self.passcode == self.passcodes[0] else self.passcodes[0]
+
+    def passcode_tries(self):
+        """The passcodes that may be in force: the known one first."""
+        return [self.passcode] + ([self.pending] if self.pending else [])
 
 
 class Send:
@@ -118,6 +137,10 @@ class Backend:
                           "WHERE u.email = ? AND t.category = 'send' AND t.amount_atoms = ?",
                           email, -amount_atoms)[0][0]
 
+    def transaction_ids(self, email):
+        return {row[0] for row in self.query("SELECT t.trid FROM transactions t JOIN users u ON u.id = t.user_id "
+                                             "WHERE u.email = ?", email)}
+
     def balances(self, email):
         return dict(self.query("SELECT b.coin, b.atoms FROM balances b JOIN users u ON u.id = b.user_id "
                                "WHERE u.email = ?", email))
@@ -141,12 +164,26 @@ class Soak:
     def __init__(self, args):
         self.seed = args.seed
         self.rng = random.Random(args.seed)
+        # Each step draws its own choices (which page, which fault's figures) from a generator
+        # seeded by this one, so that a step cut short by a fault leaves the next steps' choices
+        # as they were.
+        self.pick = random.Random(0)
+        self.actions_chosen = [a for a in self.ACTIONS if not args.actions or a[0] in args.actions]
+        self.faults_chosen = [f for f in self.FAULTS if not args.faults or f[0] in args.faults]
+        self.fault_rate = args.fault_rate
+        self.contact_serial = 0  # names the contacts the soak adds
+        self.exports = os.path.join(args.out, "exports")
+        # The history's export is saved where the desktop keeps documents, which the chooser
+        # opens on: the soak's own folder.
+        os.makedirs(self.exports, exist_ok=True)
+        with open(os.path.join(os.environ["XDG_CONFIG_HOME"], "user-dirs.dirs"), "w") as dirs:
+            dirs.write('XDG_DOCUMENTS_DIR="%s"\n' % self.exports)
         self.timeout = args.request_timeout
         self.bound = args.request_timeout + 5  # the longest anything may stay busy
         self.end = time.time() + args.seconds
         self.out = args.out
         self.backend = Backend(args.out)
-        self.users = [User("ann", "731946"), User("ben", "582017")]
+        self.users = [User("ann", ("731946", "415263")), User("ben", ("582017", "370948"))]
         self.current = None  # who is signed in
         self.sends = []
         self.actions = 0
@@ -160,6 +197,7 @@ class Soak:
         self.screen_saver = None
         self.rss = []  # per client process: [resident bytes after its first round, last seen]
         self.round_actions = 0
+        self.pages_seen = set()  # the pages the client process on show has drawn
         self.reported_marks = set()  # sanitizer reports and files with secrets: each reported once
         self.secret_files = set()
 
@@ -173,6 +211,7 @@ class Soak:
         self.client = Client(step_timeout=self.bound, start_timeout=120, pid=self.process.pid)
         self.rss.append([None, None])
         self.round_actions = 0
+        self.pages_seen = set()
         deadline = time.time() + 120
         while self.where() is None:
             if time.time() > deadline:
@@ -181,11 +220,7 @@ class Soak:
 
     def quit_client(self):
         self.rss[-1][1] = rss_bytes(self.process.pid)
-        # The keys go to the window that has the input focus; there is no window manager to give it.
-        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                                 capture_output=True, text=True).stdout.split()
-        if windows:
-            subprocess.run(["xdotool", "windowfocus", "--sync", windows[-1]])
+        self.focus_window()
         key("ctrl+q")
         try:
             self.process.wait(timeout=60)
@@ -214,17 +249,41 @@ class Soak:
         return [n.name for n in self.client.nodes("dialog")]
 
     def close_dialogs(self):
-        """Closes what is open as a person does: Done on a result, Cancel or Close, or Escape."""
-        for _ in range(6):
+        """Closes what is open as a person does: Done on a result, Cancel or Close, or Escape
+        (also when a button did not close it)."""
+        for attempt in range(6):
             if not self.dialogs():
                 return
-            for button in ("Done", "Cancel", "Close", "Go Back"):
-                if self.client.shown(button):
-                    self.client.press(button)
-                    break
+            button = next((b for b in ("Done", "Cancel", "Close", "Go Back") if self.client.shown(b)), None)
+            if button and attempt % 3 == 0:
+                self.client.press(button)
+            elif button and attempt % 3 == 1:
+                # Qt's own file chooser takes neither the accessible press nor Escape: Tab
+                # reaches its buttons, and Space presses the one that has the focus.
+                self.press_by_keyboard(button)
             else:
+                self.focus_window()
                 key("Escape")
             time.sleep(0.5)
+
+    def press_by_keyboard(self, *names):
+        """Tabs to the button of one of those names and presses it with Space."""
+        self.focus_window()
+        for _ in range(10):
+            key("Tab")
+            time.sleep(0.2)
+            if any(n.name in names and n.getState().contains(pyatspi.STATE_FOCUSED)
+                   for n in self.client.nodes("push button")):
+                key("space")
+                return
+        raise Failure("Tab did not reach %r" % (names,))
+
+    def focus_window(self):
+        """Keys go to the window that has the input focus; there is no window manager to give it."""
+        windows = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                 capture_output=True, text=True).stdout.split()
+        if windows:
+            subprocess.run(["xdotool", "windowfocus", "--sync", windows[-1]])
 
     def settle(self, user=None):
         """Brings the client to the wallet of the user (the current one when not given); a step
@@ -264,8 +323,23 @@ class Soak:
         raise Failure("could not reach the wallet of %s" % user.name)
 
     def unlock(self):
-        self.client.type_into("Passcode", self.current.passcode, "password text")
-        self.wait_for(lambda: self.where() != "unlock", "the unlock page stayed after the passcode")
+        """Unlocks with the passcode in force: the known one, or the new one of a change the
+        client did not report done. One of them must open the wallet."""
+        user = self.current
+        for passcode in user.passcode_tries():
+            self.client.type_into("Passcode", passcode, "password text")
+            self.wait_for(lambda: self.where() != "unlock" or self.client.shown("Incorrect passcode…", "alert"),
+                          "the unlock page neither opened nor refused the passcode")
+            if self.where() == "unlock":
+                continue
+            if passcode != user.passcode:
+                print("the passcode change the client did not confirm took effect", flush=True)
+                user.passcode = passcode
+            user.pending = None
+            return
+        if self.where() == "unlock" and not self.client.shown("Loading", "animation"):
+            self.violation("neither passcode of %s unlocks" % user.name)
+        raise Failure("the unlock page stayed after the passcode")
 
     def wait_for(self, condition, message, timeout=None):
         deadline = time.time() + (timeout or self.bound)
@@ -323,11 +397,12 @@ class Soak:
             c.press("Menu")
         c.press(page, "menu item")
         c.find(page, "heading")
+        self.pages_seen.add(page)
 
     # Actions.
 
     def act_open_page(self):
-        self.go_to(self.rng.choice(PAGES))
+        self.go_to(self.pick.choice(PAGES))
 
     def act_send_out(self):
         self.send(EXTERNAL_ETH, internal=False)
@@ -340,8 +415,6 @@ class Soak:
     def send(self, target, internal):
         c = self.client
         self.go_to("Dashboard")
-        atoms = 100000 + 100 * len(self.sends)  # a thousandth of an ether and the send's own number
-        amount = "%d.%08d" % divmod(atoms, 10 ** 8)
         c.press("Send")
         c.type_into("Search currency", "eth")
         c.press("Ethereum, ETH…", "list item")
@@ -351,6 +424,14 @@ class Soak:
             c.type_into("Username", target)
         else:
             c.type_into("Wallet Address", target)
+        self.send_amount(target)
+
+    def send_amount(self, target):
+        """Fills in the amount of the send form on show, confirms and records what the client
+        reported."""
+        c = self.client
+        atoms = 100000 + 100 * len(self.sends)  # a thousandth of an ether and the send's own number
+        amount = "%d.%08d" % divmod(atoms, 10 ** 8)
         c.type_into("Amount", amount)
         deadline = time.time() + self.bound
         while not c.shown("Send ETH", "dialog"):
@@ -419,12 +500,12 @@ class Soak:
         self.go_to("Dashboard")
         c.press("Receive")
         c.find("Select Currency", "dialog")
-        c.press(self.rng.choice(["Bitcoin, BTC…", "Ethereum, ETH…", "Litecoin, LTC…"]), "list item")
+        c.press(self.pick.choice(["Bitcoin, BTC…", "Ethereum, ETH…", "Litecoin, LTC…"]), "list item")
         c.press("Share")
         c.press("Copy text", "menu item")
 
     def act_history(self):
-        chip, dialog, option = self.rng.choice([("Transaction type", "Transaction type", "Sent"),
+        chip, dialog, option = self.pick.choice([("Transaction type", "Transaction type", "Sent"),
                                                 ("Date Range", "Date Range:", "Last Month"),
                                                 ("Currency", "Cryptocurrencies", "Ethereum")])
         c = self.client
@@ -444,10 +525,14 @@ class Soak:
         self.client.press("Show balances")
 
     def passcode_if_asked(self, timeout):
-        """Enters the passcode in the dialog that asks for it, when one comes."""
+        """Enters the passcode in the dialog that asks for it, when one comes: the known one, or
+        the new one of a change the client did not report done."""
         if self.client.find("Enter Passcode", "dialog", timeout=timeout, optional=True):
             time.sleep(0.5)  # the dialog gives its digits the focus as it opens
-            keys(self.current.passcode)
+            for passcode in self.current.passcode_tries():
+                keys(passcode)
+                if not self.client.find("Passcode doesn’t match. Try again", "alert", timeout=1, optional=True):
+                    return
 
     def act_two_factor(self):
         """Turns the passcode confirmation of sends over; turning it off asks the passcode."""
@@ -466,7 +551,7 @@ class Soak:
         """Another language (Arabic, right to left, as often as all the others together), then
         English again; the pages' names follow the language, the rows of the list do not."""
         c = self.client
-        native, english, code = self.rng.choice(LANGUAGES[:1] * 5 + LANGUAGES)
+        native, english, code = self.pick.choice(LANGUAGES[:1] * 5 + LANGUAGES)
         self.go_to("Settings")
         row = "Preferred Language: English"
         c.focus(row)
@@ -482,14 +567,231 @@ class Soak:
         self.close_dialogs()
 
     def act_currency(self):
+        """The preferred currency: searched for others (the dollar is the only one offered, so
+        the list empties), then the dollar found and chosen again."""
         c = self.client
+        search = self.pick.choice(["eur", "yen", "pound"])
         self.go_to("Settings")
         row = "Preferred Currency: USD"
+        dollar = "United States Dollar (USD)"
         c.focus(row)
         c.press(row)
         c.find("Preferred Currency", "dialog")
-        c.press("USD", optional=True, timeout=3)
+        c.type_into("Search", search)
+        c.gone(dollar)
+        key("ctrl+a", "BackSpace")
+        c.press(dollar, None)
         self.close_dialogs()
+
+    # Contacts: the soak's own are named "Soak N"; a row reads "<name>, <username or address>".
+
+    def soak_contacts(self):
+        self.client.find("Add New Contact", timeout=self.bound)
+        time.sleep(1)  # the list comes with the page
+        return sorted(n.name for n in self.client.nodes("list item") if n.name and n.name.startswith("Soak "))
+
+    def new_contact_name(self):
+        self.contact_serial += 1
+        return "Soak %d" % self.contact_serial
+
+    def act_add_contact(self):
+        """Adds the other account's username, or else an outside Ethereum address of its own."""
+        c = self.client
+        by_username = self.pick.random() < 0.5
+        name = self.new_contact_name()
+        other = next(u for u in self.users if u is not self.current)
+        self.go_to("Contacts")
+        rows = self.soak_contacts()
+        if by_username and other.signed_up and not any(", " + other.name + "soak" in r for r in rows):
+            c.press("Add New Contact")
+            c.press("By Username")
+            c.type_into("Name", name)
+            c.type_into("velorapay username", other.name + "soak")
+        else:
+            c.press("Add New Contact")
+            c.press("By Wallet Address")
+            c.type_into("Name", name)
+            c.type_into("Wallet Address", "0x%040x" % (0x50a4 << 140 | self.seed << 32 | self.contact_serial))
+        self.wait_for(lambda: sensitive(c.find("Add Contact")), "the contact could not be added")
+        c.press("Add Contact")
+        c.find(name + ",…", "list item")
+
+    def chosen_contact(self):
+        """Opens the details of one of the soak's contacts, when there is one; answers its row."""
+        c = self.client
+        index = self.pick.randrange(1000)
+        self.go_to("Contacts")
+        rows = self.soak_contacts()
+        if not rows:
+            return None
+        row = rows[index % len(rows)]
+        c.press(row, "list item")
+        c.find(row.split(", ")[0], "dialog")
+        return row
+
+    def act_edit_contact(self):
+        c = self.client
+        name = self.new_contact_name()
+        if not self.chosen_contact():
+            return
+        c.press("Edit Contact")
+        c.find("Edit Contact", "dialog")
+        c.type_into("Name", name, replace=True)
+        self.wait_for(lambda: sensitive(c.find("Save Changes")), "the change could not be saved")
+        c.press("Save Changes")
+        c.gone("Edit Contact", "dialog")
+        c.find(name + ",…", "list item")
+
+    def act_delete_contact(self):
+        c = self.client
+        row = self.chosen_contact()
+        if not row:
+            return
+        c.press("Delete Contact")
+        c.find("Delete Contact", "alert")
+        c.press("Delete")
+        c.gone(row, "list item")
+
+    def act_send_contact(self):
+        """Sends from a contact's details: an outside address straight to the send form, another
+        user through the currency picker."""
+        c = self.client
+        row = self.chosen_contact()
+        if not row:
+            return
+        target = row.split(", ", 1)[1]
+        c.press("Send")
+        if not target.startswith("0x"):
+            target = target.split(".")[0]  # the username, shown with the service's suffix
+            c.type_into("Search currency", "eth")
+            c.press("Ethereum, ETH…", "list item")
+        c.find("Send", "dialog")
+        self.send_amount(target)
+
+    # The history.
+
+    def act_search_history(self):
+        """Searches the history; a text no transaction holds empties the list, and clearing the
+        search brings it back."""
+        c = self.client
+        text = self.pick.choice(["ETH", "Sent", "soak", "0x", "zzzz"])
+        self.go_to("Transactions")
+        c.type_into("Search for Transactions", text, replace=True)
+        if text == "zzzz":
+            self.wait_for(lambda: not any(c.nodes("table row")), "a search no row matches left rows")
+        key("ctrl+a", "BackSpace")
+
+    def act_export(self):
+        """Exports what the history lists through the file chooser, into the soak's folder, and
+        reads the file: the header, then rows (none for an empty history) of transactions the
+        backend holds, each once."""
+        c = self.client
+        self.go_to("Transactions")
+        if not sensitive(c.find("Export")):
+            return  # nothing listed yet
+        name = "history-%d.csv" % (self.actions + 1)
+        path = os.path.join(self.exports, name)
+        c.press("Export")
+        chooser = c.find("Export", "dialog")
+        fields = [n for n in walk(chooser) if n.getRoleName() == "text" and showing(n)]
+        if not fields:
+            raise Failure("the file chooser has no field for the file's name")
+        fields[0].queryComponent().grabFocus()
+        time.sleep(0.3)
+        key("ctrl+a")
+        keys(name)
+        # Its buttons answer the keyboard only; the accept button reads Save (Open in a client
+        # that left Qt's own label).
+        self.press_by_keyboard("Save", "Open")
+        self.wait_for(lambda: os.path.exists(path), "the export was not written to %s" % path)
+        time.sleep(0.5)  # the file is renamed into place whole, but give the toast its moment
+        self.check_export(path)
+
+    def check_export(self, path):
+        # The client writes a byte-order mark first, for spreadsheets to read UTF-8.
+        rows = list(csv.reader(open(path, newline="", encoding="utf-8-sig")))
+        if not rows or rows[0] != CSV_HEADER:
+            self.violation("the exported history %s does not start with its header: %r" % (path, rows[:1]))
+            return
+        held = self.backend.transaction_ids(self.current.email)
+        ids = [r[CSV_HEADER.index("Transaction id")] for r in rows[1:] if len(r) == len(CSV_HEADER)]
+        if len(ids) != len(rows) - 1:
+            self.violation("the exported history %s has %d rows, %d of them whole" % (path, len(rows) - 1, len(ids)))
+        elif len(set(ids)) != len(ids) or not set(ids) <= held:
+            self.violation("the exported history %s lists transactions twice or that the backend does not hold: %r"
+                           % (path, sorted(set(i for i in ids if ids.count(i) > 1 or i not in held))[:5]))
+
+    # Settings and dialogs.
+
+    def act_passcode(self):
+        """Changes the passcode to the user's other one. Until the client reports the change
+        done, both may be in force: the unlock page is given the known one first."""
+        c = self.client
+        user = self.current
+        new = user.other_passcode()
+        self.go_to("Settings")
+        c.focus("Change Passcode")
+        c.press("Change Passcode")
+        c.find("Change Passcode", "dialog")
+        time.sleep(0.5)  # the dialog gives its digits the focus as it opens
+        keys(user.passcode)
+        c.find("Enter New Passcode", "label")
+        time.sleep(0.5)
+        keys(new)
+        c.find("Confirm New Passcode", "label")
+        time.sleep(0.5)
+        user.pending = new
+        keys(new)
+        deadline = time.time() + self.bound
+        while time.time() < deadline:
+            if c.shown("Passcode updated successfully", "alert") or (
+                    not c.shown("Add Passcode", "dialog") and self.where() == "wallet"):
+                print("passcode of %s changed" % user.name, flush=True)
+                user.passcode, user.pending = new, None
+                return
+            if c.shown("Error updating passcode", "alert"):
+                break
+            time.sleep(0.2)
+        print("the passcode change of %s was not reported done" % user.name, flush=True)
+
+    # (page, the controls pressed in turn, the dialog that opens); Settings' rows are scrolled to.
+    DIALOGS = (("Dashboard", (("Profile", "push button"),), "Personal Information"),
+               ("Dashboard", (("Bitcoin, BTC…", "table row"),), "Bitcoin"),
+               ("Dashboard", (("Send", "push button"),), "Select Currency"),
+               ("Dashboard", (("Receive", "push button"),), "Select Currency"),
+               ("Dashboard", (("Send", "push button"), ("Ethereum, ETH…", "list item"), ("Contacts", "link")),
+                "Contacts"),
+               ("Dashboard", (("Send", "push button"), ("Ethereum, ETH…", "list item"),
+                              ("Total Balance: …", "push button")), "Ethereum"),
+               ("Dashboard", (("Help & Support", "menu item"), ("Keyboard shortcuts", "menu item")),
+                "Keyboard shortcuts"),
+               ("Transactions", (("Sent, ETH…", "table row"),), "Sent Amount"),
+               ("Contacts", (("Add New Contact", "push button"),), "Add New Contact"),
+               ("Contacts", (("Add New Contact", "push button"), ("By Wallet Address", "push button"),
+                             ("Wallet Type: Select Wallet Type", "combo box")), "Wallet Type"),
+               ("Settings", (("Legal", "push button"),), "Legal"),
+               ("Settings", (("Preferred Currency: USD", "push button"),), "Preferred Currency"),
+               ("Settings", (("Preferred Language: English", "push button"),), "Languages"),
+               ("Settings", (("Change Passcode", "push button"),), "Change Passcode"),
+               ("Settings", (("Change Password", "push button"),), "Change Password"),
+               ("Settings", (("Close Account", "push button"),), "Are you sure?"))
+
+    def act_dialog(self):
+        """Opens one of the pages' dialogs and closes it again."""
+        c = self.client
+        page, steps, dialog = self.pick.choice(self.DIALOGS)
+        self.go_to(page)
+        for i, (name, role) in enumerate(steps):
+            if name == "Help & Support" and c.shown("Menu", "push button"):
+                c.press("Menu")
+            if page == "Settings":
+                c.focus(name, role)
+            if i == 0 and not c.find(name, role, timeout=3, optional=True):
+                return  # not on this page now (the history's row before the first send)
+            c.press(name, role)
+        c.find(dialog, "dialog")
+        self.close_dialogs()
+        c.gone(dialog, "dialog")
 
     ACTIONS = (("open a page", act_open_page, 4), ("send out", act_send_out, 2), ("send to a username", act_send_user, 3),
                ("lock and unlock", act_lock, 2), ("log out and in", act_log_out_and_in, 1),
@@ -497,15 +799,19 @@ class Soak:
                ("refresh", act_refresh, 2), ("receive and copy", act_receive, 1),
                ("filter the history", act_history, 1), ("hide and show balances", act_hide_balances, 1),
                ("two-factor confirmation on or off", act_two_factor, 1), ("change the language and back", act_language, 1),
-               ("the preferred currency", act_currency, 1))
+               ("the preferred currency", act_currency, 1), ("add a contact", act_add_contact, 2),
+               ("edit a contact", act_edit_contact, 1), ("delete a contact", act_delete_contact, 1),
+               ("send to a contact", act_send_contact, 2), ("search the history", act_search_history, 1),
+               ("export the history", act_export, 1), ("change the passcode", act_passcode, 1),
+               ("open a dialog", act_dialog, 3))
 
     # Faults.
 
     def fault_500(self):
-        control("fail-next", {"count": self.rng.randint(1, 3), "status": 500, "body": ""})
+        control("fail-next", {"count": self.pick.randint(1, 3), "status": 500, "body": ""})
 
     def fault_502(self):
-        control("fail-next", {"count": self.rng.randint(1, 3), "status": 502, "body": "<html>Bad Gateway</html>"})
+        control("fail-next", {"count": self.pick.randint(1, 3), "status": 502, "body": "<html>Bad Gateway</html>"})
 
     def fault_late(self):
         control("delay", {"count": 1, "ms": (self.timeout + 2) * 1000})
@@ -520,11 +826,11 @@ class Soak:
         control("push-drop")
 
     def fault_push(self):
-        kind = self.rng.choice(["", "news", "promotions", "price_changes"])
+        kind = self.pick.choice(["", "news", "promotions", "price_changes"])
         control("push", {"email": self.current.email, "title": "Soak", "body": "A message of the soak", "kind": kind})
 
     def fault_cut(self):
-        control("cut", {"ms": self.rng.randint(2, self.timeout + 3) * 1000})
+        control("cut", {"ms": self.pick.randint(2, self.timeout + 3) * 1000})
 
     FAULTS = (("500 answers", fault_500), ("502 answers", fault_502), ("an answer past the timeout", fault_late),
               ("sessions expired", fault_expire), ("backend restarted", fault_restart),
@@ -636,7 +942,7 @@ class Soak:
     def check_secrets(self):
         """The log and the files under the home and XDG folders hold no password, passcode,
         cookie or credentials record (in its Base64 form either)."""
-        secrets = [u.password for u in self.users] + [u.passcode for u in self.users] + ["VLPCOOKIE="]
+        secrets = [u.password for u in self.users] + [p for u in self.users for p in u.passcodes] + ["VLPCOOKIE="]
         folders = {os.environ[v] for v in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
                                               "XDG_RUNTIME_DIR")}
         files = [os.path.join(self.out, "client.log")]
@@ -660,9 +966,14 @@ class Soak:
                 self.violation("%s holds %s" % (path, ", ".join(sorted(set(found)))))
 
     def check_memory(self):
+        """Resident memory is measured from the end of the process's first full round: as many
+        actions as there are kinds, and every page drawn once (a narrowed run excepted). A page's
+        first showing loads its parts and pictures (the market's coins, the news), which stay
+        for the next showing: no growth."""
         record = self.rss[-1]
         record[1] = rss_bytes(self.process.pid)
-        if record[0] is None and self.round_actions >= len(self.ACTIONS):
+        if record[0] is None and self.round_actions >= len(self.actions_chosen) and (
+                self.pages_seen >= set(PAGES) or len(self.actions_chosen) < len(self.ACTIONS)):
             record[0] = record[1]
 
     def check(self):
@@ -685,27 +996,31 @@ class Soak:
         self.sign_up(self.users[0])
         self.settle(self.users[0])
         self.check()
-        actions = [a for a in self.ACTIONS for _ in range(a[2])]
+        actions = [a for a in self.actions_chosen for _ in range(a[2])]
         while time.time() < self.end:
-            if self.rng.random() < 0.4:
-                name, inject = self.rng.choice(self.FAULTS)
-                self.fault = name
+            fault = self.rng.choice(self.faults_chosen) if self.rng.random() < self.fault_rate else None
+            name, act, _ = self.rng.choice(actions)
+            self.pick = random.Random(self.rng.getrandbits(64))
+            if fault:
+                self.fault = fault[0]
                 self.faults += 1
-                print("fault: %s" % name, flush=True)
+                print("fault: %s" % fault[0], flush=True)
                 try:
-                    inject(self)
+                    fault[1](self)
                 except Failure as failure:
                     self.violation(str(failure))
-            name, act, _ = self.rng.choice(actions)
             self.action = name
             print("action %d: %s" % (self.actions + 1, name), flush=True)
             try:
                 act(self)
             except Exception as failure:  # a control not found, or no answer on the bus in time
                 self.stalls += 1
-                print("could not finish %r: %s" % (name, str(failure).splitlines()[0]), flush=True)
+                print("could not finish %r: %s" % (name, failure), flush=True)
             self.actions += 1
             self.round_actions += 1
+            if self.process.poll() is None:
+                print("resident memory after action %d: %.1f MiB" % (self.actions, rss_bytes(self.process.pid) / MIB),
+                      flush=True)
             if not self.check():
                 self.start_client()
                 continue
@@ -749,6 +1064,9 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--request-timeout", type=int, default=8)
     parser.add_argument("--out", required=True)
+    parser.add_argument("--actions", type=lambda text: text.split(","), default=[])
+    parser.add_argument("--faults", type=lambda text: text.split(","), default=[])
+    parser.add_argument("--fault-rate", type=float, default=0.4)
     soak = Soak(parser.parse_args())
     try:
         soak.run()

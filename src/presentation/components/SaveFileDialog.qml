@@ -20,6 +20,9 @@ Item {
         objectName: "saveFileChooser"
         fileMode: FileDialog.SaveFile
         title: root.title
+        // Qt's own chooser would read Open and leave its buttons untranslated.
+        acceptLabel: I18n.t("Save")
+        rejectLabel: I18n.t("Cancel")
         selectedFile: root.suggestedFile
         currentFolder: {
             const path = root.suggestedFile.toString();

@@ -7,6 +7,7 @@
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
 #include "utilities/ui_services.h"
+#include "utilities/chosen_file.h"
 #include "utilities/utils.h"
 
 #include <QBuffer>
@@ -169,7 +170,8 @@ QCoro::Task<void> ReceiveViewModel::shareAs(Share::Way way, QByteArray png) {
 }
 
 bool ReceiveViewModel::savePictureAs(const QUrl& file) {
-  if (pictureToSave_.isEmpty() || !file.isLocalFile())
+  const QString path = chosenLocalFile(file);
+  if (pictureToSave_.isEmpty() || path.isEmpty())
     return false;
-  return UiServices::instance().savePicture(file.toLocalFile(), pictureToSave_);
+  return UiServices::instance().savePicture(path, pictureToSave_);
 }

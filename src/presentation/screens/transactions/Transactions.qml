@@ -62,6 +62,9 @@ ColumnLayout {
         objectName: "transactionsExportDialog"
         fileMode: FileDialog.SaveFile
         title: I18n.t("Export")
+        // Qt's own chooser would read Open and leave its buttons untranslated.
+        acceptLabel: I18n.t("Save")
+        rejectLabel: I18n.t("Cancel")
         nameFilters: ["CSV (*.csv)"]
         onAccepted: root.viewModel.exportCsv(selectedFile)
     }

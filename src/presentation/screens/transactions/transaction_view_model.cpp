@@ -5,6 +5,7 @@
 #include "presentation/screens/transactions/transaction_details.h"
 #include "presentation/screens/transactions/transaction_lookups.h"
 #include "state/session_cubit.h"
+#include "utilities/chosen_file.h"
 #include "utilities/overlay_scope.h"
 #include "utilities/toast_service.h"
 #include "utilities/utils.h"
@@ -248,11 +249,12 @@ void TransactionViewModel::closeDetails() {
 bool TransactionViewModel::exportCsv(const QUrl& file) {
   if (export_.running())
     return false;
-  if (!file.isLocalFile()) {
+  const QString path = chosenLocalFile(file);
+  if (path.isEmpty()) {
     toastExport(false);
     return false;
   }
-  return export_.start(shown_.rows(), clock().zone, file.toLocalFile());
+  return export_.start(shown_.rows(), clock().zone, path);
 }
 
 QUrl TransactionViewModel::exportFileSuggestion() const {
