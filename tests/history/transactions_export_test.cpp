@@ -2,9 +2,9 @@
 #include "api/api_test_fixture.h"
 #include "data/models/shared_texts.h"
 #include "history_rows.h"
+#include "presentation/screens/transactions/transaction_view_model.h"
 #include "presentation/screens/transactions/transactions_csv.h"
 #include "presentation/screens/transactions/transactions_export.h"
-#include "presentation/screens/transactions/transaction_view_model.h"
 #include "support/toast_recorder.h"
 
 #include <QDir>
