@@ -49,6 +49,10 @@ void Sessions::renew() {
   }
   current_ = std::make_unique<UserSession>(serial_, sessionCubit_);
   connect(current_.get(), &UserSession::refused, this, [this] { onExpired(SessionEvents::Expiry::Restart); });
+  // While the unlock page covers this session's wallet, toasts are dropped (see toUnlockPage).
+  fToast().setHeld(false);
+  connect(current_.get(), &UserSession::coveredChanged, this,
+          [session = current_.get()] { fToast().setHeld(session->covered()); });
   UiServices::instance().closeAllOverlays();
 }
 
@@ -157,7 +161,8 @@ QCoro::Task<void> Sessions::toUnlockPage() {
     // The pages beneath stay: unlocking the same session returns to them.
     if (!unlockOnTop(navigator_))
       navigator_.push(Route::userValidation());
-    // Their toasts go: nothing of the wallet shows above the unlock page.
+    // Their toasts go, and those of answers still to come are dropped: nothing of the wallet
+    // shows above the unlock page.
     fToast().clear();
     current_->setCovered(true);
     co_return;

@@ -22,6 +22,8 @@ void ToastService::marginedToast(const std::optional<QString>& message) {
 }
 
 void ToastService::enqueue(Request request) {
+  if (held_)
+    return;
   emit requested(request.message, request.level);
   // The same toast again (a burst of failed requests while offline, say) would only keep the
   // window busy for longer: it is dropped while an equal one shows or waits last in line.

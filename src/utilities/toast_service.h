@@ -52,6 +52,9 @@ public:
   void marginedToast(const std::optional<QString>& message);
   // Drops every toast, the one on screen too, at once and without fading.
   void clear();
+  // While held (the unlock page covers the wallet), a toast asked for is dropped: an answer that
+  // arrives late must not show anything of the wallet above that page.
+  void setHeld(bool held) { held_ = held; }
 
   // The colours of a toast body by level: error red, success green, anything else warning
   // yellow, in the active theme. The margined body always takes the success colours.
@@ -91,6 +94,7 @@ private:
   Phase phase_ = Phase::Hidden;
   // Counts clear() calls; a step scheduled before the latest one no longer runs.
   int generation_ = 0;
+  bool held_ = false;
 };
 
 // The one toast queue of the process.

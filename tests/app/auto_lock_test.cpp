@@ -138,7 +138,8 @@ TEST_F(AutoLockTest, TheDesktopLockingLocksAtOnce) {
 }
 
 // A toast of the dashboard (such as the expiry's own message) goes when the unlock page comes
-// over it, whether the desktop locked or the session expired.
+// over it, whether the desktop locked or the session expired; one that a late answer asks for
+// meanwhile never shows, and toasts show again once the wallet is unlocked.
 TEST_F(AutoLockTest, NoToastStaysAboveTheUnlockPage) {
   for (const bool expired : {false, true}) {
     router.resetTo(Route::dashboard());
@@ -152,6 +153,12 @@ TEST_F(AutoLockTest, NoToastStaysAboveTheUnlockPage) {
     ASSERT_TRUE(waitForLock()) << (expired ? "expired" : "locked");
     EXPECT_EQ(fToast().phase(), ToastService::Phase::Hidden) << (expired ? "expired" : "locked");
     EXPECT_EQ(fToast().pendingCount(), 0) << (expired ? "expired" : "locked");
+    fToast().toast(QStringLiteral("The history could not be loaded."), ToastService::Error);
+    EXPECT_EQ(fToast().phase(), ToastService::Phase::Hidden) << (expired ? "expired" : "locked");
+    sessions.unlocked(Route::dashboard());
+    fToast().toast(QStringLiteral("Payment received"), ToastService::Success);
+    EXPECT_NE(fToast().phase(), ToastService::Phase::Hidden) << (expired ? "expired" : "locked");
+    fToast().clear();
   }
 }
 } // namespace

@@ -58,9 +58,32 @@ def matches(text, name):
     return text == name or (name.endswith("…") and bool(text) and text.startswith(name[:-1]))
 
 
+CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../src/lang/catalogue.json")
+_catalogue = {}
+
+
+def translated(code, english):
+    """The catalogue's text for the English key in that language (the key when it has none)."""
+    if code not in _catalogue:
+        table = {}
+        for row in json.load(open(CATALOGUE, encoding="utf-8")):
+            cells = {language.lower(): text for language, text in row}
+            if "en_us" in cells and code in cells:
+                table.setdefault(cells["en_us"], cells[code])
+        _catalogue[code] = table
+    return _catalogue[code].get(english, english)
+
+
 class Client:
     """The client's window as the accessibility bus shows it. Every wait is bounded by
-    step_timeout; a lookup that fails raises Failure."""
+    step_timeout; a lookup that fails raises Failure. Controls are named in English; while the
+    client shows another language (`Client.language`, a catalogue code, kept across restarts of
+    the client as the client keeps it), a control answers to its translation as well."""
+
+    language = None
+
+    def named(self, text, name):
+        return matches(text, name) or (self.language is not None and matches(text, translated(self.language, name)))
 
     def __init__(self, step_timeout=20, shots=None, start_timeout=60, pid=None):
         self.step_timeout = step_timeout
@@ -109,7 +132,7 @@ class Client:
         is: a page scrolls the focused control into view."""
         for n in walk(self.app):
             try:
-                if n.name == name and n.getRoleName() == role:
+                if self.named(n.name, name) and n.getRoleName() == role:
                     n.queryComponent().grabFocus()
                     time.sleep(0.3)
                     return
@@ -122,7 +145,7 @@ class Client:
         while True:
             for n in walk(self.app):
                 try:
-                    if matches(label(n), name) and (role is None or n.getRoleName() == role) and showing(n):
+                    if self.named(label(n), name) and (role is None or n.getRoleName() == role) and showing(n):
                         return n
                 except Exception:
                     pass

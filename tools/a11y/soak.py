@@ -15,7 +15,6 @@ backend itself. Ends with a summary line and exit status 1 on any violation."""
 import argparse
 import base64
 import csv
-import json
 import os
 import random
 import re
@@ -27,7 +26,8 @@ import time
 
 import pyatspi
 
-from desktop import Client, Failure, ScreenSaver, control, key, keys, mailed_code, sensitive, showing, walk
+from desktop import (Client, Failure, ScreenSaver, control, key, keys, mailed_code, sensitive, showing, translated,
+                     walk)
 
 # What the history's CSV export starts with.
 CSV_HEADER = ["Local time", "UTC time", "Category", "Kind", "Currency", "Network", "Amount", "Fee", "Fee unit",
@@ -39,16 +39,6 @@ MIB = 1024 * 1024
 # Every language but English: its own name, its English name and its catalogue column.
 LANGUAGES = (("العربية", "Arabic", "ar_ae"), ("Español", "Spanish", "es_ar"), ("اردو", "Urdu", "ur_pk"),
              ("हिंदी", "Hindi", "hi_in"), ("Português", "Portuguese", "pt_br"), ("русский", "Russian", "ru_ru"))
-CATALOGUE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../src/lang/catalogue.json")
-
-
-def translated(code, english):
-    """The catalogue's text for the English key in that language."""
-    for row in json.load(open(CATALOGUE, encoding="utf-8")):
-        cells = {language.lower(): text for language, text in row}
-        if cells.get("en_us") == english:
-            return cells.get(code, english)
-    return english
 
 
 class User:
@@ -296,6 +286,8 @@ class Soak:
                 place = self.where()
                 if place == "wallet" and self.current is user:
                     self.close_dialogs()
+                    if Client.language is not None:  # a step in another language was cut short
+                        self.back_to_english()
                     if not self.dialogs():
                         return
                 elif place == "unlock":
@@ -557,13 +549,22 @@ class Soak:
         c.focus(row)
         c.press(row)
         c.find("Languages", "dialog")
+        Client.language = code  # from the press on, until English is back
         c.press(native + ", " + english)
-        back = translated(code, "Preferred Language") + ": " + native
+        self.back_to_english()
+
+    def back_to_english(self):
+        """From the wallet in another language to English again, through Settings."""
+        c = self.client
+        native = next(n for n, _, code in LANGUAGES if code == Client.language)
         if not c.find("English, English", "push button", timeout=2, optional=True):
+            self.go_to("Settings")
+            back = translated(Client.language, "Preferred Language") + ": " + native
             c.focus(back)
             c.press(back)
         c.press("English, English")
-        c.find(row, "push button")
+        c.find("Preferred Language: English", "push button")
+        Client.language = None
         self.close_dialogs()
 
     def act_currency(self):

@@ -130,18 +130,21 @@ QCoro::Task<void> UserValidationViewModel::runLogout() {
   const auto working = working_.hold();
   OverlayScope busy;
   // An expired session has nothing left to end with the backend.
+  bool endedWithTheBackend = false;
   if (sessions_.current()->live()) {
     const MainAppResponse reply = co_await repository_.customersApi().logout();
     if (!guard)
       co_return;
-    if (reply.statusIs(1)) {
-      fToast().toast(i18n(QStringLiteral("Logged out")), ToastService::Success);
+    endedWithTheBackend = reply.statusIs(1);
+    if (endedWithTheBackend)
       Utils::removeCookie();
-    }
   }
   Utils::setCredentials(QString());
-  fToast().toast(i18n(QStringLiteral("logout successfully")), ToastService::Success);
+  // Told once the unlock page, above which no toast shows, has given way.
   sessions_.signOut(Route::onboard());
+  if (endedWithTheBackend)
+    fToast().toast(i18n(QStringLiteral("Logged out")), ToastService::Success);
+  fToast().toast(i18n(QStringLiteral("logout successfully")), ToastService::Success);
 }
 
 void UserValidationViewModel::checkUserLanguage() {
