@@ -177,7 +177,8 @@ Rectangle {
         }
         DefaultText {
             objectName: "currencyDetailsLoadFailed"
-            visible: details.loadFailed
+            // Only while the page itself shows (see the history page's).
+            visible: root.visible && details.loadFailed
             Layout.fillWidth: true
             content: I18n.t("The history could not be loaded. What you see may be out of date.")
             wrapMode: Text.WordWrap

@@ -77,7 +77,9 @@ ColumnLayout {
 
         DefaultText {
             objectName: "transactionsLoadFailed"
-            visible: root.viewModel && root.viewModel.loadFailed
+            // Shown, and so read out as an alert, only while the page itself is: a failure
+            // learnt under the unlock page is told once the wallet is unlocked, not above it.
+            visible: root.visible && root.viewModel && root.viewModel.loadFailed
             Layout.fillWidth: true
             content: I18n.t("The history could not be loaded. What you see may be out of date.")
             wrapMode: Text.WordWrap
