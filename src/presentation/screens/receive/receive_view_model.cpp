@@ -6,8 +6,8 @@
 #include "presentation/screens/select_currency/currency_rows.h"
 #include "state/coroutine_guard.h"
 #include "state/session_cubit.h"
-#include "utilities/ui_services.h"
 #include "utilities/chosen_file.h"
+#include "utilities/ui_services.h"
 #include "utilities/utils.h"
 
 #include <QBuffer>

@@ -34,16 +34,17 @@ QString line(const QStringList& cells) {
 QStringList cellsOf(const TransactionsModel& t, const QTimeZone& zone) {
   const QDateTime at = QDateTime::fromSecsSinceEpoch(t.time, zone);
   const double magnitude = std::abs(t.amount);
+  const QString unit = transactionUnit(t).toUpper(); // the currency's and the fee's
   return {
       at.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
       at.toUTC().toString(Qt::ISODate),
       t.category(),
       isInternal(t) ? QStringLiteral("internal") : QStringLiteral("external"),
-      transactionUnit(t).toUpper(),
+      unit,
       isToken(t) ? t.assetNetwork() : t.coinName(),
       MoneyFormat::format(isSend(t) ? -magnitude : magnitude, MoneyFormat::Style::Decimal),
       MoneyFormat::format(std::abs(t.fee), MoneyFormat::Style::Decimal),
-      transactionUnit(t).toUpper(),
+      unit,
       t.trusted == false ? QStringLiteral("pending") : QStringLiteral("confirmed"),
       t.trId(),
       t.from(),
