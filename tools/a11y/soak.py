@@ -223,16 +223,28 @@ class Soak:
 
     # Where the client is.
 
+    # What tells where the client is, by the role and English name of a control it shows.
+    PLACES = ((("label", "Enter your passcode to log in"), "unlock"), (("menu item", "Transactions"), "wallet"),
+              (("push button", "Menu"), "wallet"), (("push button", "Sign in"), "entry"),
+              (("push button", "Try Again"), "unreachable"))
+
     def where(self):
+        """Where the client is, in the language the driver expects it in or, failing that, in
+        whichever it shows: at unlock the client takes the language the account's record holds,
+        and a choice whose request the backend received late may have won there over a later one."""
         c = self.client
-        if c.shown("Enter your passcode to log in", "label"):
-            return "unlock"
-        if c.shown("Transactions", "menu item") or c.shown("Menu", "push button"):
-            return "wallet"
-        if c.shown("Sign in", "push button"):
-            return "entry"
-        if c.shown("Try Again", "push button"):
-            return "unreachable"
+        for (role, name), place in self.PLACES:
+            if c.shown(name, role):
+                return place
+        names = set(c.showing_names())
+        for code in [None] + [code for _, _, code in LANGUAGES]:
+            if code == Client.language:
+                continue
+            for (role, name), place in self.PLACES:
+                if (role, translated(code, name) if code else name) in names:
+                    print("the client shows %s" % (code or "English"), flush=True)
+                    Client.language = code
+                    return place
         return None
 
     def dialogs(self):
