@@ -26,6 +26,8 @@ Button {
     verticalPadding: 0
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    // Off, it says so: faded, as the toolkit fades a disabled control.
+    opacity: enabled ? 1 : 0.4
 
     Accessible.role: Accessible.Button
     Accessible.name: text
