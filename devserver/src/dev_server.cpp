@@ -282,6 +282,10 @@ void DevServer::State::routeControls() {
                faults.delayNext(body.value("count", -1), std::clamp(body.value("ms", 0), 0, 60000));
                sendJson(res, 200, {{"status", 1}});
              }));
+  http->Get("/__control/faults", guarded([this](const nlohmann::json&, httplib::Response& res) {
+              sendJson(res, 200,
+                       {{"status", 1}, {"failuresLeft", faults.failuresLeft()}, {"delaysLeft", faults.delaysLeft()}});
+            }));
   http->Post("/__control/cut", guarded([this](const nlohmann::json& body, httplib::Response& res) {
                const int ms = std::clamp(body.value("ms", 0), 0, 60000);
                faults.cutFor(ms);

@@ -30,6 +30,16 @@ void FaultInjection::clear() {
   cleared_.notify_all();
 }
 
+int FaultInjection::failuresLeft() {
+  std::lock_guard lock(mutex_);
+  return failuresLeft_;
+}
+
+int FaultInjection::delaysLeft() {
+  std::lock_guard lock(mutex_);
+  return delaysLeft_;
+}
+
 std::optional<FaultInjection::CannedReply> FaultInjection::takeFailure() {
   std::lock_guard lock(mutex_);
   if (failuresLeft_ <= 0)

@@ -21,6 +21,10 @@ public:
   void cutFor(int milliseconds);
   void clear(); // also lets every held command go on at once
 
+  // How many commands the last failNext and delayNext have still to reach (-1: every one).
+  int failuresLeft();
+  int delaysLeft();
+
   std::optional<CannedReply> takeFailure();
   // Holds the calling command for the counted delay or what is left of a cut, the longer.
   void hold();

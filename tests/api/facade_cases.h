@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <concepts>
 #include <functional>
+#include <type_traits>
 
 enum class CookieSent { Session, None, CreateUser };
 
@@ -35,6 +36,22 @@ template <class R> bool sameRecord(const R& a, const R& b) {
   else
     return a.list == b.list;
 }
+// An operation that hands back what became of the command: its fallback is no record.
+template <class R> bool sameRecord(const Outcome<R>& a, const Outcome<R>& b) {
+  return a.record.has_value() == b.record.has_value() && (!a.record || sameRecord(*a.record, *b.record));
+}
+
+template <class R> struct OutcomeOf : std::false_type {};
+template <class R> struct OutcomeOf<Outcome<R>> : std::true_type {
+  using Record = R;
+};
+// What the operation reads from a 200 reply.
+template <class R> R recordOf(const char* reply) {
+  if constexpr (OutcomeOf<R>::value)
+    return R{OutcomeOf<R>::Record::fromJson(JsonDocument::parse(reply)->root())};
+  else
+    return R::fromJson(JsonDocument::parse(reply)->root());
+}
 
 template <class R, class Call>
 OperationCase operation(const char* name, Call call, const char* body, CookieSent cookie, const char* successReply,
@@ -45,8 +62,7 @@ OperationCase operation(const char* name, Call call, const char* body, CookieSen
           cookie,
           successReply,
           [call, successReply](Repository& repository) {
-            const R expected = R::fromJson(JsonDocument::parse(successReply)->root());
-            return sameRecord(awaitTask(call(repository)), expected);
+            return sameRecord(awaitTask(call(repository)), recordOf<R>(successReply));
           },
           [call, fallback](Repository& repository) { return sameRecord(awaitTask(call(repository)), fallback); }};
 }
@@ -214,7 +230,7 @@ inline QList<OperationCase> customerCases() {
           "validateAddress", [](Repository& r) { return r.customersApi().validateAddress("0xabc"); },
           R"({"validateAddress":{"address":"0xabc","responseFormat":"json"}})", CookieSent::Session,
           R"({"status":1,"details":{"network":"Ethereum","address":"0xabc"},"msg":null,"checks":[]})",
-          ValidateAddressResponse{0, std::nullopt}),
+          Outcome<ValidateAddressResponse>{}),
       operation(
           "getCurrencyTransaction_token",
           [](Repository& r) { return r.customersApi().getCurrencyTransaction("eth", QStringLiteral("USDT"), "token"); },

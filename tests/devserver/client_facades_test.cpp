@@ -318,10 +318,11 @@ TEST_F(ClientFacades, TwoUsersSendToEachOtherAndOneSendsOutside) {
                 {{"ETH", "receive", 0.01, "bobby"}});
 
   // An outside address is checked, quoted with its network fee and recorded with it.
-  const ValidateAddressResponse checked = awaitTask(customers().validateAddress(OutsideBtc));
-  EXPECT_NE(checked.status, 0);
-  ASSERT_TRUE(checked.details);
-  EXPECT_EQ(checked.details->network, QStringLiteral("Bitcoin"));
+  const Outcome<ValidateAddressResponse> checked = awaitTask(customers().validateAddress(OutsideBtc));
+  ASSERT_TRUE(checked.record);
+  EXPECT_NE(checked.record->status, 0);
+  ASSERT_TRUE(checked.record->details);
+  EXPECT_EQ(checked.record->details->network, QStringLiteral("Bitcoin"));
   const SendQuoteModel quote = awaitTask(customers().getSendQuote(OutsideBtc, "0.01", "btc", {}, "coin"));
   ASSERT_EQ(quote.status, 1) << describe(quote).toStdString();
   ASSERT_TRUE(quote.cost);

@@ -138,6 +138,35 @@ TEST_F(ContactsPages, AddEditDeleteAndFindTheSameListInANewSession) {
   EXPECT_EQ(backendNames(), QStringList{"Robert"});
 }
 
+// An address check that got no answer says so under the field, which shows no error of the
+// user's; Add Contact says the same and asks again.
+TEST_F(ContactsPages, AnAddressCheckThatGotNoAnswerIsNoWrongAddress) {
+  annOnContacts();
+  click("addNewContact");
+  waitFor("addContactsDialog");
+  click("addByAddress");
+  waitFor("addAddressContactDialog");
+  type("contactNameField", "Ann Lee");
+  backend.control("fail-next", {{"count", 1}, {"status", 502}, {"body", "{}"}});
+  type("contactValueField", EthAddress);
+  waitFor("contactCheckFailed");
+  EXPECT_EQ(item("contactCheckFailed")->property("text").toString(),
+            i18n("The address could not be checked. Please try again."));
+  EXPECT_EQ(item("contactValueField")->property("errorText").toString(), "");
+  snapshot("contacts-address-check-failed");
+  click("contactFormSave");
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return fToast().message() == i18n("The address could not be checked. Please try again."); }, 10000))
+      << fToast().message().toStdString();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return item("walletTypeName") && item("walletTypeName")->property("text").toString() == "Ethereum"; },
+      10000));
+  EXPECT_FALSE(shown("contactCheckFailed"));
+  click("contactFormSave");
+  waitGone("addAddressContactDialog");
+  waitFor("contactRow:Ann Lee");
+}
+
 TEST_F(ContactsPages, SendingToAContactFromItsDetailsNamesItOnTheSummary) {
   annOnContacts(QStringLiteral(
       R"([{"name":"Bob","image":"","username":"bobby","address":"","isInternal":true,"addressCurrencyImage":"",)"

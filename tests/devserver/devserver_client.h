@@ -105,8 +105,9 @@ public:
   Reply controlRequest(const std::string& path, const Json& body = Json::object()) const {
     auto client = rawClient();
     const httplib::Headers headers = {{"X-Control-Token", server_->controlToken()}};
-    const auto res = path == "mailbox" ? client->Get("/__control/mailbox", headers)
-                                       : client->Post("/__control/" + path, headers, body.dump(), "application/json");
+    const bool reads = path == "mailbox" || path == "faults";
+    const auto res = reads ? client->Get("/__control/" + path, headers)
+                           : client->Post("/__control/" + path, headers, body.dump(), "application/json");
     EXPECT_TRUE(res) << "control " << path;
     Reply reply;
     if (!res)

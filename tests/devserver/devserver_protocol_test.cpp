@@ -277,13 +277,17 @@ TEST_F(DevserverProtocol, RepliesAreNotCompressed) {
 TEST_F(DevserverProtocol, FaultInjectionCansRepliesAndThenStops) {
   server.control("fail-next", {{"count", 2}, {"status", 502}, {"body", R"({"status":0,"msg":"upstream"})"}});
   EXPECT_EQ(client.status().status, 502);
+  EXPECT_EQ(server.control("faults")["failuresLeft"], 1);
   const Reply second = client.status();
   EXPECT_EQ(second.status, 502);
   EXPECT_EQ(second.body["msg"], "upstream");
   EXPECT_EQ(client.status().status, 200);
+  EXPECT_EQ(server.control("faults")["failuresLeft"], 0);
 
   server.control("delay", {{"count", 1}, {"ms", 50}});
+  EXPECT_EQ(server.control("faults")["delaysLeft"], 1);
   EXPECT_EQ(client.status().body["status"], 1); // a delayed reply still arrives whole
+  EXPECT_EQ(server.control("faults")["delaysLeft"], 0);
 
   auto http = server.rawClient();
   EXPECT_EQ(http->Post("/__control/fail-next", "{}", "application/json")->status, 403); // no token

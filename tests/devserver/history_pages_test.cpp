@@ -2,8 +2,10 @@
 // development backend holding a seeded history.
 
 #include "access_pages_fixture.h"
+#include "presentation/screens/currency_details/currency_details_view_model.h"
 #include "presentation/screens/transactions/transaction_view_model.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QSet>
 
@@ -12,6 +14,46 @@ using namespace pagetest;
 namespace {
 
 class HistoryPages : public AccessPages {
+public:
+  // Ann, with one transaction, signed in on the history page or Bitcoin's details over Home.
+  void annOnHistory() {
+    annWithATransaction();
+    openHistory(AnnEmail);
+    ASSERT_TRUE(waitListed(1));
+  }
+  void annOnBitcoinsDetails() {
+    annWithATransaction();
+    startAtEntryPage();
+    signInOnThePage(AnnEmail);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pageShown("dashboardPage") && item("currencyRow:BTC") && !UiServices::instance().busyShown(); },
+        20000));
+    click("currencyRow:BTC");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("currencyDetailsDialog"); }, 5000));
+    const auto rows = [&] { return item("currencyDetailsRows")->property("count").toInt(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rows() == 1 && !UiServices::instance().busyShown(); }, 20000))
+        << rows() << " rows";
+  }
+  void annWithATransaction() {
+    createAccount(AnnEmail, true, "annie");
+    backend.seedTransactions(AnnEmail, Json::array({{{"coin", "BTC"}, {"category", "receive"}, {"amount", "0.5"}}}));
+  }
+  void refreshHistory() { click("transactionsRefresh"); }
+  void refreshDetails() { QTest::keyClick(&view, Qt::Key_F5); }
+  bool historyFailed() const { return history()->loadFailed(); }
+  bool detailsFailed() const {
+    QQuickItem* dialog = item("currencyDetailsDialog");
+    auto* details = dialog ? dialog->findChild<CurrencyDetailsViewModel*>() : nullptr;
+    return details && details->loadFailed();
+  }
+  // Shown, and so read out: the item and its accessible interface agree.
+  static bool showing(QQuickItem* alert) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(alert);
+    EXPECT_TRUE(accessible);
+    EXPECT_EQ(accessible && !accessible->state().invisible, alert->isVisible());
+    return alert->isVisible();
+  }
+
 protected:
   // Signs in and opens the history page through the side menu.
   void openHistory(const QString& email) { openFromMenu(email, "Transactions", "transactionsPage"); }
@@ -173,6 +215,88 @@ TEST_F(HistoryPages, FilterSearchOpenExportAndACurrencysDays) {
   click("currencyAction:send");
   ASSERT_TRUE(QTest::qWaitFor([&] { return item("sendDialog") && !item("currencyDetailsDialog"); }, 5000));
 }
+
+// Export writes what is listed: with nothing listed (no history yet, or a search that finds
+// nothing) the button is off, for a screen reader too, whose press then opens no chooser.
+TEST_F(HistoryPages, ExportIsOffWhileNothingIsListed) {
+  createAccount(AnnEmail, true, "annie");
+  openHistory(AnnEmail);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return item("transactionsEmpty")->isVisible(); }, 20000));
+  QQuickItem* button = item("transactionsExport");
+  auto* save = view.rootObject()->findChild<QObject*>("transactionsExportDialog");
+  ASSERT_TRUE(button && save);
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+  ASSERT_TRUE(accessible && accessible->actionInterface());
+  const auto offered = [&] { return button->isEnabled(); };
+  const auto pressWithTheScreenReader = [&] {
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    return save->property("visible").toBool();
+  };
+  EXPECT_FALSE(offered());
+  EXPECT_FALSE(pressWithTheScreenReader());
+  snapshot("history-empty-export");
+
+  backend.seedTransactions(AnnEmail, Json::array({{{"coin", "BTC"}, {"category", "receive"}, {"amount", "0.5"}}}));
+  refreshHistory();
+  ASSERT_TRUE(waitListed(1));
+  EXPECT_TRUE(offered());
+
+  item("headerSearch")->forceActiveFocus();
+  typeKeys("zzz");
+  ASSERT_TRUE(waitListed(0));
+  EXPECT_FALSE(offered());
+  EXPECT_FALSE(pressWithTheScreenReader());
+  snapshot("history-search-export");
+}
+
+// A reload whose answer is held past the request timeout while the session expires: the
+// unlock page comes over the wallet before the load fails, and the page's alert waits beneath
+// it, neither shown nor read out, until the passcode uncovers the page.
+struct CoveredFailureCase {
+  const char* name;
+  const char* alert;
+  void (HistoryPages::*open)();
+  void (HistoryPages::*refresh)();
+  bool (HistoryPages::*failed)() const;
+};
+
+class CoveredFailure : public HistoryPages, public ::testing::WithParamInterface<CoveredFailureCase> {};
+
+TEST_P(CoveredFailure, TheAlertOfALoadThatFailedUnderTheUnlockPageShowsOnceUnlocked) {
+  const CoveredFailureCase& c = GetParam();
+  (this->*c.open)();
+  if (HasFatalFailure())
+    return;
+  BackendConfig::setCurrent(BackendConfig::fromValues(QString::fromStdString(backend->baseUrl() + "/"),
+                                                      QString::fromStdString(backend->certificatePath()),
+                                                      QStringLiteral("2")));
+  backend.control("delay", {{"ms", 6000}, {"count", 1}});
+  (this->*c.refresh)();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return backend.control("faults")["delaysLeft"] == 0; }, 10000))
+      << "the reload reached the backend";
+  backend.control("expire-sessions", {{"email", AnnEmail}});
+  // The next command the wallet sends learns of the expiry, as Home's refresh would.
+  awaitTask(app->repository().customersApi().getAppStatus());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return pageShown("userValidationPage"); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return (this->*c.failed)(); }, 10000)) << "the reload timed out";
+  QQuickItem* alert = item(c.alert);
+  ASSERT_TRUE(alert);
+  EXPECT_FALSE(showing(alert));
+  snapshot("covered-failure");
+
+  typeDigits("unlockPasscode", Passcode);
+  waitForRoute("/dashboard-route");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return showing(alert); }, 10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HistoryPages, CoveredFailure,
+    ::testing::Values(CoveredFailureCase{"history", "transactionsLoadFailed", &HistoryPages::annOnHistory,
+                                         &HistoryPages::refreshHistory, &HistoryPages::historyFailed},
+                      CoveredFailureCase{"currency_details", "currencyDetailsLoadFailed",
+                                         &HistoryPages::annOnBitcoinsDetails, &HistoryPages::refreshDetails,
+                                         &HistoryPages::detailsFailed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The history at 10,000 transactions, then grown to 100,000 with those 10,000 among them: the
 // page lists, filters and searches both, and the longer one keeps exactly the rows the shorter

@@ -64,7 +64,7 @@ TEST(TranslationTableBuilder, ADocumentThatIsNotAnArrayGivesAnEmptyTable) {
 // seven languages or English alone, no empty cell, placeholders kept in every translation.
 TEST(Catalogue, HoldsEveryKeyOnceWithItsEnglishCell) {
   const TranslationTable& table = TranslationTable::catalogue();
-  ASSERT_EQ(table.size(), 1259);
+  ASSERT_EQ(table.size(), 1260);
   for (auto it = table.rows().cbegin(); it != table.rows().cend(); ++it)
     EXPECT_EQ(cell(it.value(), "en_us"), it.key());
 }

@@ -26,11 +26,15 @@ Button {
     verticalPadding: 0
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
+    // Off, it says so: faded, as the toolkit fades a disabled control.
+    opacity: enabled ? 1 : 0.4
 
     Accessible.role: Accessible.Button
     Accessible.name: text
-    // Qt 6.4's controls leave the screen reader's press action unanswered.
-    Accessible.onPressAction: root.clicked()
+    // Qt 6.4's controls leave the screen reader's press action unanswered. A disabled button
+    // takes no press from it either: Qt 6.4 tells the screen reader of no disabled state for
+    // Qt Quick items, so it may well offer the press.
+    Accessible.onPressAction: if (root.enabled) root.clicked()
 
     background: Rectangle {
         radius: root.px(root.metrics.radius)

@@ -32,9 +32,9 @@ QCoro::Task<Outcome<UsernameAvailabilityResponse>> CustomersApi::checkUsernameAv
                                                       Cookie::Session);
 }
 
-QCoro::Task<ValidateAddressResponse> CustomersApi::validateAddress(QString address) {
-  return command(parameters("validateAddress", {{"address", text(address)}}), Cookie::Session,
-                 ValidateAddressResponse{0, std::nullopt});
+QCoro::Task<Outcome<ValidateAddressResponse>> CustomersApi::validateAddress(QString address) {
+  return commandOutcome<ValidateAddressResponse>(parameters("validateAddress", {{"address", text(address)}}),
+                                                 Cookie::Session);
 }
 
 QCoro::Task<MainAppResponse> CustomersApi::getAppStatus() {

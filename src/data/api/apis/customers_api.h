@@ -27,7 +27,9 @@ public:
   // The same check for a caller that must tell a held name from a check that failed (the
   // fallback reads as a held name).
   QCoro::Task<Outcome<UsernameAvailabilityResponse>> checkUsernameAvailabilityOutcome(QString username);
-  QCoro::Task<ValidateAddressResponse> validateAddress(QString address);
+  // Whether an address is one of a wallet network's: a failed request is no record, never
+  // an answer that the address is wrong.
+  QCoro::Task<Outcome<ValidateAddressResponse>> validateAddress(QString address);
   QCoro::Task<MainAppResponse> getAppStatus();
   // The same command for a caller that answers a failed request itself.
   QCoro::Task<Outcome<MainAppResponse>> getAppStatusOutcome();

@@ -119,12 +119,15 @@ Rectangle {
                 }
             }
         }
+        // A check that got no answer is no mistake of the user's: it says so apart from the
+        // field's error, and the next change or Paste asks again.
         DefaultText {
-            objectName: "usernameCheckFailed"
+            objectName: "contactCheckFailed"
             Layout.fillWidth: true
-            visible: root.internal && root.form && root.form.check === ContactFormViewModel.Failed
+            visible: root.form && root.form.check === ContactFormViewModel.Failed
             wrapMode: Text.WordWrap
-            content: I18n.t("The username could not be checked. Please try again.")
+            content: root.internal ? I18n.t("The username could not be checked. Please try again.")
+                                   : I18n.t("The address could not be checked. Please try again.")
             style: AppStyles.paragraph03.withColor(MyColors.warningYellow700)
             Accessible.role: Accessible.AlertMessage
         }

@@ -138,20 +138,26 @@ QCoro::Task<void> ContactFormViewModel::checkUsername(QString username) {
 
 QCoro::Task<void> ContactFormViewModel::checkAddress(QString address) {
   CoroutineGuard guard(this, repository_, &checks_);
-  const ValidateAddressResponse reply = co_await repository_.customersApi().validateAddress(address);
+  const Outcome<ValidateAddressResponse> reply = co_await repository_.customersApi().validateAddress(address);
   if (!guard)
     co_return;
-  if (reply.status != 0 && kind_ == Kind::AddAddress && reply.details) {
+  // A check that got no answer says nothing of the address: it is no wrong address.
+  if (!reply.record) {
+    setCheck(Failed);
+    co_return;
+  }
+  const ValidateAddressResponse& answer = *reply.record;
+  if (answer.status != 0 && kind_ == Kind::AddAddress && answer.details) {
     // The wallet type follows the address: the last currency of that name.
     const QList<CurrencyModel>& currencies = sessionCubit_.session().currencyList;
     for (auto it = currencies.crbegin(); it != currencies.crend(); ++it) {
-      if (it->name == reply.details->network) {
+      if (it->name == answer.details->network) {
         network_ = *it;
         break;
       }
     }
   }
-  setCheck(reply.status == 0 ? Invalid : Valid);
+  setCheck(answer.status == 0 ? Invalid : Valid);
 }
 
 void ContactFormViewModel::setCheck(Check check) {
@@ -175,8 +181,9 @@ void ContactFormViewModel::submit() {
     submitWhenChecked_ = true; // saved, or refused, once the answer for this text is in
     return;
   }
-  if (internal_ && check_ == Failed) {
-    toastError("The username could not be checked. Please try again.");
+  if (check_ == Failed) {
+    toastError(internal_ ? "The username could not be checked. Please try again."
+                         : "The address could not be checked. Please try again.");
     startCheck(true);
     return;
   }

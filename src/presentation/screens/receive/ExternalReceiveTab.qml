@@ -143,7 +143,6 @@ Flickable {
                 size: ButtonSize.Medium
                 text: I18n.t("Copy")
                 enabled: root.viewModel.hasAddress
-                opacity: enabled ? 1 : 0.4
                 onClicked: root.viewModel.copyAddress()
             }
             SecondaryButton {
@@ -153,7 +152,6 @@ Flickable {
                 size: ButtonSize.Medium
                 text: I18n.t("Share")
                 enabled: root.viewModel.hasAddress
-                opacity: enabled ? 1 : 0.4
                 onClicked: shareMenu.popup(shareButton, 0, shareButton.height)
 
                 Menu {

@@ -233,7 +233,6 @@ Rectangle {
                 size: ButtonSize.Medium
                 text: root.viewModel.outcomeUnknown ? I18n.t("Get a new quote") : I18n.t("Confirm")
                 enabled: root.viewModel.outcomeUnknown ? !root.viewModel.quoting : root.viewModel.canConfirm
-                opacity: enabled ? 1 : 0.5
                 onClicked: root.viewModel.outcomeUnknown ? root.viewModel.requestNewQuote() : root.confirm()
             }
         }
