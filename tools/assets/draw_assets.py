@@ -307,6 +307,18 @@ def no_contacts_picture():
         "-strip", str(IMAGES / "no-contacts-image.png"))
 
 
+def busy_shadow():
+    # The busy overlay's shadow: its 48-unit panel's rounded square in black at a tenth,
+    # blurred as a 16-unit drop shadow is, with 32 units about it. Drawn here once: blurred by
+    # a shader, it cost the window a run-time shader compiler, an off-screen layer and
+    # pipelines the software renderer kept for good.
+    convert(
+        "-size", "112x112", "xc:none",
+        "-fill", "#00000019", "-draw", "roundrectangle 32,32 79,79 6,6",
+        "-channel", "A", "-blur", "0x5", "+channel",
+        "-strip", str(IMAGES / "busy-shadow.png"))
+
+
 def colour(hex_rgb):
     value = hex_rgb.lstrip("#")
     return [round(int(value[i:i + 2], 16) / 255, 3) for i in (0, 2, 4)] + [1]
@@ -421,6 +433,7 @@ if __name__ == "__main__":
     logo_icon()
     application_icon()
     no_contacts_picture()
+    busy_shadow()
     loading_animation()
     splash_animation()
     send_progress_animation()

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
-import Qt5Compat.GraphicalEffects
 import Qt.labs.lottieqt
 import Velorapay
 
@@ -29,20 +28,16 @@ Popup {
         implicitWidth: 48
         implicitHeight: 48
 
-        // Made when the overlay first shows: the effect builds its shaders when it is made,
-        // which the start of the program must not wait for.
-        Loader {
-            anchors.fill: panel
-            active: overlay.visible
-            sourceComponent: DropShadow {
-                source: panel
-                color: "#19000000"
-                horizontalOffset: 0
-                verticalOffset: 8
-                radius: 16
-                samples: 33
-                transparentBorder: true
-            }
+        // Its shadow is a picture: a drop shadow effect would compile its shaders at run time
+        // and blur through an off-screen layer, and the software renderer keeps what it built
+        // for them after the overlay hides.
+        Image {
+            anchors.centerIn: panel
+            anchors.verticalCenterOffset: 8
+            width: panel.width + 64
+            height: panel.height + 64
+            source: "qrc:/assets/images/busy-shadow.png"
+            Accessible.ignored: true
         }
         Rectangle {
             id: panel

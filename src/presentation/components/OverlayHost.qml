@@ -14,8 +14,8 @@ Item {
         transaction: UiServices.transactionData
         panel: host.transactionPanel
     }
-    // Made the first time it shows, and kept: its drop shadow's plugin brings in Qt's run-time
-    // shader compiler, which the first frame must not wait for.
+    // Made the first time it shows, and kept: the first frame does not wait for its animation
+    // player.
     Loader {
         active: false
         source: "BusyOverlay.qml"

@@ -35,7 +35,11 @@ Item {
 
     readonly property textStyle cellStyle: (selected ? AppStyles.paragraph02SemiBold : AppStyles.paragraph02).withColor(MyColors.neutralGrey900)
 
+    // Only a chosen, hovered or focused row draws a ground of its own; the others show the
+    // card's, which is the page's white, so that a software renderer fills their pixels once
+    // a frame rather than twice.
     Rectangle {
+        visible: row.selected || mouse.containsMouse || row.activeFocus
         anchors.fill: parent
         anchors.margins: 1
         color: row.selected ? MyColors.alternativeViolet50 : (mouse.containsMouse ? MyColors.neutralGrey100 : MyColors.white)

@@ -99,7 +99,9 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 240
                 Layout.preferredHeight: 200
-                source: "qrc:/assets/images/no-transactions-image.png"
+                // Decoded only while the empty page shows (480 × 400 px is 750 KB): a
+                // history with rows holds none of it.
+                source: visible ? "qrc:/assets/images/no-transactions-image.png" : ""
                 sourceSize: Qt.size(480, 400)
                 Accessible.ignored: true
             }
