@@ -30,10 +30,12 @@ Popup {
         implicitHeight: 48
 
         // Made when the overlay first shows: the effect builds its shaders when it is made,
-        // which the start of the program must not wait for.
+        // which the start of the program must not wait for. Never made where the window draws
+        // in software, which draws no shader effect: there the blur's shader builder would still
+        // open an OpenGL context to read its limits, loading Mesa's renderer (50 MiB resident).
         Loader {
             anchors.fill: panel
-            active: overlay.visible
+            active: overlay.visible && GraphicsInfo.api !== GraphicsInfo.Unknown && GraphicsInfo.api !== GraphicsInfo.Software
             sourceComponent: DropShadow {
                 source: panel
                 color: "#19000000"
