@@ -5,8 +5,8 @@ import Velorapay
 
 // The introduction film of a first run, over the whole window (cropping what does not fit),
 // without controls; OnboardController decides when it gives way to the entry page (at once
-// where the window draws in software, which draws no video). The
-// gradient under it is the film's own first picture, so loading shows no black page.
+// where the window draws in software, which draws no video). The gradient under it is the
+// film's own first picture, so loading shows no black page.
 AppBackground {
     id: root
 
