@@ -10,7 +10,7 @@ using GraphicsChoice::Drawing;
 
 struct ChoiceCase {
   const char* name;
-  QStringList devices; // files made in the device folder
+  QStringList devices; // nodes in the device folder
   const char* variable; // set in the environment, when not null
   Drawing expected;
 };
@@ -21,10 +21,9 @@ TEST_P(GraphicsChoiceCase, DrawsInSoftwareOnlyWithoutARenderNodeAndTheUsersChoic
   const ChoiceCase& c = GetParam();
   QTemporaryDir devices;
   ASSERT_TRUE(devices.isValid());
-  for (const QString& device : c.devices) {
-    QFile node(devices.filePath(device));
-    ASSERT_TRUE(node.open(QIODevice::WriteOnly)) << device.toStdString();
-  }
+  // The kernel's nodes are character devices, as /dev/null is.
+  for (const QString& device : c.devices)
+    ASSERT_TRUE(QFile::link("/dev/null", devices.filePath(device))) << device.toStdString();
   QProcessEnvironment environment;
   if (c.variable)
     environment.insert(c.variable, "opengl");
