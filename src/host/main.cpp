@@ -2,6 +2,7 @@
 #include "app_delegate.h"
 #include "app_id.h"
 #include "data/api/backend_config.h"
+#include "graphics_choice.h"
 #include "main_window.h"
 #include "single_instance.h"
 #include "platform/platform_services.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   SingleInstance instance;
   if (!instance.claim())
     return 0;
+  GraphicsChoice::apply();
   AppDelegate delegate(application);
   MainWindow window(PlatformServices::instance());
   QObject::connect(&instance, &SingleInstance::activationRequested, &window,

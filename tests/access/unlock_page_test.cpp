@@ -44,8 +44,13 @@ TEST_F(UnlockPage, AWrongPasscodeShowsTheErrorAndTheRightOneResumes) {
 }
 
 TEST_F(UnlockPage, LogOutWithAnExpiredSessionGoesToOnboarding) {
+  // The onboarding may give way to the entry page at once (the window draws no video here).
+  QStringList paths;
+  QObject recording; // ends the recording with the test
+  QObject::connect(app->router(), &AppRouter::currentRouteChanged, &recording,
+                   [&] { paths.append(app->router()->currentPath()); });
   click("unlockLogOut");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return app->router()->currentPath() == "/onboard-route"; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paths.contains("/onboard-route"); }, 10000));
   EXPECT_EQ(store.values.value("credentials"), "");
 }
 } // namespace

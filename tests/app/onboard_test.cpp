@@ -154,13 +154,33 @@ INSTANTIATE_TEST_SUITE_P(Table, OnboardingFailure,
                                                        }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Onboarding, MachineThatCannotPlayTheFilmHandsOverOnceThePageIsUp) {
-  FixedVideo unplayable(false);
-  OnboardController controller(&unplayable, &navigator, 1h);
+// A film that could not be seen: the machine cannot decode it, or the window draws no video.
+struct UnseenCase {
+  const char* name;
+  bool decodes;
+  bool drawn;
+};
+
+class OnboardingUnseen : public Onboarding, public ::testing::WithParamInterface<UnseenCase> {};
+
+TEST_P(OnboardingUnseen, HandsOverOnceThePageIsUp) {
+  FixedVideo video(GetParam().decodes);
+  OnboardController controller(&video, &navigator, 1h);
+  controller.setFilmDrawn(GetParam().drawn);
   EXPECT_TRUE(navigator.replaces.isEmpty()); // not while the page is being put up
   EXPECT_TRUE(QTest::qWaitFor([&] { return controller.done(); }, 5000));
   EXPECT_TRUE(handedOverOnce());
+  controller.setFilmDrawn(true);
+  controller.setFilmDrawn(false); // nothing more once handed over
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(handedOverOnce());
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, OnboardingUnseen,
+                         ::testing::Values(UnseenCase{"MachineCannotDecodeTheFilm", false, true},
+                                           UnseenCase{"WindowDrawsNoVideo", true, false},
+                                           UnseenCase{"Neither", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Onboarding, FilmThatNeverStartsHandsOver) {
   OnboardController controller(&playable, &navigator, 50ms);

@@ -4,8 +4,9 @@ import QtMultimedia
 import Velorapay
 
 // The introduction film of a first run, over the whole window (cropping what does not fit),
-// without controls; OnboardController decides when it gives way to the entry page. The
-// gradient under it is the film's own first picture, so loading shows no black page.
+// without controls; OnboardController decides when it gives way to the entry page (at once
+// where the window draws in software, which draws no video). The gradient under it is the
+// film's own first picture, so loading shows no black page.
 AppBackground {
     id: root
 
@@ -13,6 +14,8 @@ AppBackground {
 
     OnboardController {
         id: controller
+
+        filmDrawn: root.GraphicsInfo.api !== GraphicsInfo.Software
 
         onPlayingChanged: {
             if (playing)

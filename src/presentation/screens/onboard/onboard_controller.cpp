@@ -24,9 +24,7 @@ OnboardController::OnboardController(const Video* video, Navigator* navigator, s
   stall_.setInterval(stallLimit);
   connect(&stall_, &QTimer::timeout, this, [this] { handOver(QStringLiteral("the film shows no progress")); });
   if (video && !video->canPlay()) {
-    // Queued: the page that holds this controller is still being put on the route stack.
-    QMetaObject::invokeMethod(
-        this, [this] { handOver(QStringLiteral("this machine cannot play the film")); }, Qt::QueuedConnection);
+    handOverSoon(QStringLiteral("this machine cannot play the film"));
     return;
   }
   filmCopy_.reset(QTemporaryFile::createNativeFile(QString::fromLatin1(FilmResource)));
@@ -73,6 +71,15 @@ void OnboardController::failed(const QString& reason) {
   handOver(QStringLiteral("the film cannot be played: ") + reason);
 }
 
+void OnboardController::setFilmDrawn(bool drawn) {
+  if (filmDrawn_ == drawn)
+    return;
+  filmDrawn_ = drawn;
+  emit filmDrawnChanged();
+  if (!drawn)
+    handOverSoon(QStringLiteral("the window's renderer draws no video"));
+}
+
 void OnboardController::setCovered(bool covered) {
   if (covered_ == covered)
     return;
@@ -101,6 +108,10 @@ void OnboardController::handOver(const QString& why) {
     entryPagePending_ = true;
   else
     openEntryPage();
+}
+
+void OnboardController::handOverSoon(const QString& why) {
+  QMetaObject::invokeMethod(this, [this, why] { handOver(why); }, Qt::QueuedConnection);
 }
 
 void OnboardController::openEntryPage() {

@@ -23,6 +23,9 @@ class OnboardController : public PageState {
   Q_PROPERTY(bool done READ done NOTIFY doneChanged)
   Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
   Q_PROPERTY(QUrl film READ film CONSTANT)
+  // Whether the page's window can draw the film. Qt Quick's software renderer draws no video:
+  // there the film would play unseen behind its first picture, so the page gives way at once.
+  Q_PROPERTY(bool filmDrawn READ filmDrawn WRITE setFilmDrawn NOTIFY filmDrawnChanged)
 
 public:
   // How long the film may show no progress while it should be moving (loading included).
@@ -42,6 +45,8 @@ public:
   bool done() const { return done_; }
   // Whether the film should be running now: loaded, not handed over, not covered by another page.
   bool playing() const { return loaded_ && !done_ && !covered_; }
+  bool filmDrawn() const { return filmDrawn_; }
+  void setFilmDrawn(bool drawn);
 
   // Whether a progress report at this position (ms) of a film of this duration (ms) is the
   // hand-over point: the position's whole seconds equal the duration's whole seconds minus one.
@@ -61,11 +66,14 @@ public:
 signals:
   void doneChanged();
   void playingChanged();
+  void filmDrawnChanged();
 
 private:
   void attach(MyApp& app) override;
   // Why is empty when the film reached its hand-over point; otherwise it is logged.
   void handOver(const QString& why);
+  // The same once the page is up: it may still be being put on the route stack.
+  void handOverSoon(const QString& why);
   void openEntryPage();
   void updatePlaying(bool wasPlaying);
 
@@ -73,6 +81,7 @@ private:
   bool done_ = false;
   bool loaded_ = false;
   bool covered_ = false;
+  bool filmDrawn_ = true;
   bool entryPagePending_ = false;
   qint64 lastPosition_ = -1;
   QTimer stall_;
