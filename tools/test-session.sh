@@ -12,10 +12,9 @@ eval "$(printf 'velorapay-tests' | gnome-keyring-daemon --unlock --components=se
 # Tests of the real stores run only when they find this marker, never against the user's own.
 export GNOME_KEYRING_CONTROL QT_QPA_PLATFORM=offscreen VELORAPAY_TEST_SESSION=1
 # The page cases spend much of their time waiting on the window's own clocks (the start animation,
-# page fades, a search's pause) and the other cases on loopback replies, so two shards more than
-# there are cores keep the cores busy.
+# page fades, a search's pause), so one shard more than there are cores keeps the cores busy.
 # A shard that fails runs once more: the leak checker's own tracer now and then crashes at a
 # sanitized process's exit ("Tracer caught signal 11") after every case passed. A case that fails
 # twice still fails the run.
-ctest --test-dir "${VELORAPAY_BUILD_DIR:-build/ci}" --output-on-failure --parallel $(($(nproc) + 2)) \
+ctest --test-dir "${VELORAPAY_BUILD_DIR:-build/ci}" --output-on-failure --parallel $(($(nproc) + 1)) \
   --repeat until-pass:2 "$@"
