@@ -50,8 +50,9 @@ if ((! $#)); then
   stage "fault soak"
   bash tools/fuzz.sh
   stage "fuzzing"
-  # One run, a short history: that the benchmark still measures, not what it measures.
-  ASAN_OPTIONS=$client_asan bash tools/startup-bench.sh --runs 1 --history 1000
+  # One run, a short history, no pause to settle: that the benchmark still measures, not what it
+  # measures.
+  ASAN_OPTIONS=$client_asan bash tools/startup-bench.sh --runs 1 --history 1000 --settle 0
   stage "start-up benchmark"
   # Debian's package checker, when a release package was made (CI makes none).
   bash tools/lintian-check.sh

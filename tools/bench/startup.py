@@ -10,6 +10,8 @@ asked for (shortest first; the history grows between them), RUNS times each:
   the last key of the passcode, which this script types as soon as the unlock page is on the
   screen, to the first frame of the dashboard; resident memory on the dashboard once settled;
   and again after the history page has shown the first rows of the long history.
+Resident memory is read once the process has settled for --settle seconds (3 unless told; a
+smoke run that checks only that the benchmark still runs may take 0).
 Prints the medians of each length, the ratio of the first frames and the differences in memory. With
 --breakdown, also where the last run's resident memory lies, by what is mapped (each library,
 the fonts, the heap and other anonymous memory), on the dashboard beside the bare window. No
@@ -129,7 +131,7 @@ def add_history(rows, seed):
         walk.fail("seeding the history answered %r" % added)
 
 
-def measure_client(breakdown=None):
+def measure_client(settle, breakdown=None):
     client = Process(client_command(), FRAMES)
     splash = client.wait_for("first frame of SplashRoute at ")
     unlock = client.wait_for("first frame of UserValidationRoute at ")
@@ -140,13 +142,13 @@ def measure_client(breakdown=None):
     subprocess.run(["xdotool", "type", "--delay", "20", walk.PASSCODE], check=True)
     typed = time.time() * 1000 - client.started_ms
     dashboard = client.wait_for("first frame of DashboardRoute at ") - typed
-    time.sleep(SETTLE_SECONDS)
+    time.sleep(settle)
     dashboard_mib = client.resident_mib()
     if breakdown is not None:
         breakdown["client"] = client.resident_by_mapping()
     walk.go_to(pages, "Transactions")
     first_history_row(pages)
-    time.sleep(SETTLE_SECONDS)
+    time.sleep(settle)
     history_mib = client.resident_mib()
     client.stop()
     return splash, unlock, dashboard, dashboard_mib, history_mib
@@ -167,10 +169,10 @@ def first_history_row(pages):
     walk.fail("the history showed no transaction")
 
 
-def measure_bare(breakdown=None):
+def measure_bare(settle, breakdown=None):
     bare = Process([os.path.join(os.environ["VELORAPAY_BUILD"], "tools", "bare_window", "bare-quick-window")])
     first = bare.wait_for("first frame at ")
-    time.sleep(SETTLE_SECONDS)
+    time.sleep(settle)
     mib = bare.resident_mib()
     if breakdown is not None:
         breakdown["bare"] = bare.resident_by_mapping()
@@ -178,10 +180,10 @@ def measure_bare(breakdown=None):
     return first, mib
 
 
-def measure(runs, history_rows, breakdown):
+def measure(runs, history_rows, settle, breakdown):
     figures = {key: [] for key in ("bare", "bare_mib", "splash", "unlock", "dashboard", "dashboard_mib", "history_mib")}
     for run in range(runs):
-        measured = measure_bare(breakdown) + measure_client(breakdown)
+        measured = measure_bare(settle, breakdown) + measure_client(settle, breakdown)
         for key, value in zip(figures, measured):
             figures[key].append(value)
         print("run %d: %s" % (run + 1, ", ".join("%s %.1f" % (key, values[-1]) for key, values in figures.items())),
@@ -222,6 +224,8 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--history", default="10000,100000",
                         help="history lengths to measure, separated by commas (each up to 100,000)")
+    parser.add_argument("--settle", type=float, default=SETTLE_SECONDS,
+                        help="seconds a process settles before its resident memory is read")
     parser.add_argument("--breakdown", action="store_true")
     args = parser.parse_args()
     lengths = sorted(int(length) for length in args.history.split(","))
@@ -229,7 +233,7 @@ def main():
     for previous, length in zip([lengths[0]] + lengths, lengths):
         if length > previous:
             add_history(length - previous, length)
-        measure(args.runs, length, {} if args.breakdown else None)
+        measure(args.runs, length, args.settle, {} if args.breakdown else None)
 
 
 if __name__ == "__main__":
