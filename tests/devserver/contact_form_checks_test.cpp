@@ -78,6 +78,7 @@ TEST_P(AddressCheck, TellsAWrongAddressFromACheckThatGotNoAnswer) {
   EXPECT_EQ(form.check(), c.check);
   EXPECT_EQ(form.addressError(), QString::fromUtf8(c.error));
   EXPECT_EQ(chosenNetwork(), QString::fromUtf8(c.network));
+  backend.control("clear-faults"); // a cut still running holds nothing after the case
 }
 
 void failNext(int status, const devtest::Server& backend) {
@@ -104,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
         AddressCheckCase{"cut_link", NoAddress,
                          [](ContactFormChecks& test, const devtest::Server& backend) {
                            test.shortTimeout();
-                           backend.control("cut", {{"ms", 4000}});
+                           // Far longer than the check may take to be asked on a loaded
+                           // machine: the check must meet the cut, not its end.
+                           backend.control("cut", {{"ms", 30000}});
                          },
                          Check::Failed, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
